@@ -1,0 +1,213 @@
+#pragma once
+// Our drawing and widget library: per-pixel-alpha layered forms carrying widgets, a keyed image list,
+// a drawing context, timers, the widget tooltip and the message loop.
+#include "canvas/pixels.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace canvas {
+
+std::wstring widen(const std::string& ansi);
+
+// ---- images -------------------------------------------------------------------------------------------
+class ImageList {
+public:
+    // Decodes a PNG (or anything GDI+ reads) into premultiplied pixels. A file that cannot be read
+    // simply leaves the key absent: drawing it then draws nothing.
+    bool add(const std::string& key, const std::string& path);
+    const Pixmap* get(const std::string& key) const;
+    // The image at a given size, resampled once and kept until another size is asked for.
+    const Pixmap* scaled(const std::string& key, int width, int height);
+    void clear();
+
+private:
+    struct Entry {
+        Pixmap original, sized;
+    };
+    std::map<std::string, Entry> entries_;
+};
+ImageList& images();
+
+// ---- fonts --------------------------------------------------------------------------------------------
+struct Font {
+    std::string face = "Tahoma";
+    float size = 8;  // points
+    bool bold = false;
+    bool italic = false;
+    COLORREF colour = 0;
+};
+// A face that exists on this machine: the one asked for, or a sensible installed substitute.
+std::wstring resolveFontFace(const std::string& face);
+
+// ---- drawing context ----------------------------------------------------------------------------------
+class Context {
+public:
+    Context(const PixelView& target, ImageList& images);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    void save();
+    void restore();
+    void translate(double dx, double dy);
+    void scale(double sx, double sy);
+    void setFont(const Font& f) { font_ = f; }
+    void drawImage(const std::string& key, double x, double y, double w, double h, double alpha);
+    void drawText(double x, double y, double w, double h, const std::string& text, bool singleLine, int hAlign,
+                  double innerSpace, bool clipToRect, int vAlign, double alpha);
+    Rect touched() const { return touched_; }
+
+private:
+    struct Transform {
+        double tx = 0, ty = 0, sx = 1, sy = 1;
+    };
+    Rect deviceRect(double x, double y, double w, double h) const;
+    void touch(const Rect& r);
+
+    PixelView target_;
+    ImageList& images_;
+    Transform t_;
+    std::vector<Transform> saved_;
+    Font font_;
+    Rect touched_;
+    struct TextTarget;
+    std::unique_ptr<TextTarget> text_;
+};
+
+// ---- widgets ------------------------------------------------------------------------------------------
+class Form;
+
+class Widget {
+public:
+    std::function<void(Context& cc, int xAbs, int yAbs, int dxAligned, int dyAligned)> onPaint;
+    std::function<void(int button, int shift, float x, float y)> onMouseDown;
+    std::function<void(int mouseKeys, int rotation, int lineOffset, float xAbs, float yAbs)> onMouseWheel;
+
+    void refresh();  // repaint request; coalesced with every other request before the next frame
+    void setToolTipText(const std::string& text);
+    const std::string& toolTipText() const { return toolTip_; }
+    Font font;
+    std::vector<std::shared_ptr<Widget>>& widgets() { return children_; }
+
+    // Geometry inside its form, set when added.
+    std::string key;
+    Rect rect;
+    Form* form = nullptr;
+
+private:
+    std::string toolTip_;
+    std::vector<std::shared_ptr<Widget>> children_;
+};
+
+// The library's shared tooltip: its font is the font of every widget tooltip.
+Widget& sharedToolTip();
+
+// ---- forms --------------------------------------------------------------------------------------------
+class Form {
+public:
+    Form(const std::string& caption, int width, int height);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    float left() const { return left_; }
+    float top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(float left, float top);
+    void setLeft(float v) { move(v, top_); }
+    void setTop(float v) { move(left_, v); }
+    void show();
+    void hide();
+    bool visible() const;
+    int windowState() const;  // 0 normal, 1 minimised, 2 maximised
+    void setWindowState(int state);
+    void setTaskbar(bool shown);
+
+    void add(const std::shared_ptr<Widget>& w, const std::string& key, int left, int top, int width, int height);
+    void invalidate();
+    void renderNow();  // paints now if a repaint is pending
+    void updateToolTip();
+
+    std::function<void()> onDblClick;
+    std::function<void(int button, int shift, float x, float y)> onMouseMove, onMouseUp;
+    std::function<void(int keyCode, int shift)> onKeyDown;
+
+    // Figures for measurements: frames rendered and the area last presented.
+    int framesPresented() const { return frames_; }
+
+private:
+    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT, WPARAM, LPARAM);
+    void present(const Rect& box);
+    void placeWindow();
+    Widget* widgetAt(float x, float y);
+    bool toLogical(float& x, float& y) const;
+
+    HWND hwnd_ = nullptr;
+    HWND tip_ = nullptr;
+    HFONT tipFont_ = nullptr;
+    HDC memDC_ = nullptr;
+    HBITMAP dib_ = nullptr;
+    HGDIOBJ oldBitmap_ = nullptr;
+    PixelView view_{};
+    float left_ = 0, top_ = 0;
+    int width_, height_;
+    Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents
+    bool pending_ = false;
+    bool everShown_ = false;
+    int wheelRemainder_ = 0;
+    int frames_ = 0;
+    std::vector<std::shared_ptr<Widget>> widgets_;
+};
+
+// ---- timers -------------------------------------------------------------------------------------------
+class Timer {
+public:
+    Timer(unsigned intervalMs, bool enabled);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    std::function<void()> onTick;
+
+private:
+    friend LRESULT CALLBACK loopProc(HWND, UINT, WPARAM, LPARAM);
+    unsigned interval_;
+    bool enabled_ = false;
+    UINT_PTR id_;
+};
+
+// ---- the loop -----------------------------------------------------------------------------------------
+bool messageLoopRunning();
+// Enters the loop; returns when it ends. Refuses to nest: a call while running returns at once.
+void runMessageLoop();
+void quitMessageLoop();
+
+// Process-wide GDI+ session, started once before anything draws.
+class GdiplusSession {
+public:
+    GdiplusSession();
+    ~GdiplusSession();
+    GdiplusSession(const GdiplusSession&) = delete;
+    GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+private:
+    ULONG_PTR token_ = 0;
+};
+
+}  // namespace canvas
+
+namespace canvas {
+// Runs `job` once the current message has been handled: for work that tears down the window whose
+// handler asked for it.
+void runSoon(std::function<void()> job);
+}  // namespace canvas

@@ -1,0 +1,83 @@
+#include "canvas/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <gdiplus.h>
+
+namespace canvas {
+
+// GDI+ is only woken for text; images take the integer path.
+struct Context::TextTarget {
+    Gdiplus::Bitmap bitmap;
+    Gdiplus::Graphics graphics;
+    explicit TextTarget(const PixelView& v)
+        : bitmap(v.width, v.height, v.stride * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(v.pixels)),
+          graphics(&bitmap) {
+        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    }
+};
+
+Context::Context(const PixelView& target, ImageList& images) : target_(target), images_(images) {}
+Context::~Context() = default;
+
+void Context::save() { saved_.push_back(t_); }
+void Context::restore() {
+    if (saved_.empty()) return;
+    t_ = saved_.back();
+    saved_.pop_back();
+}
+void Context::translate(double dx, double dy) {
+    t_.tx += dx * t_.sx;
+    t_.ty += dy * t_.sy;
+}
+void Context::scale(double sx, double sy) {
+    t_.sx *= sx;
+    t_.sy *= sy;
+}
+
+Rect Context::deviceRect(double x, double y, double w, double h) const {
+    const int left = int(std::lround(t_.tx + x * t_.sx)), top = int(std::lround(t_.ty + y * t_.sy));
+    return {left, top, int(std::lround(w * t_.sx)), int(std::lround(h * t_.sy))};
+}
+
+void Context::touch(const Rect& r) { touched_ = unite(touched_, intersect(r, {0, 0, target_.width, target_.height})); }
+
+void Context::drawImage(const std::string& key, double x, double y, double w, double h, double alpha) {
+    const Rect r = deviceRect(x, y, w, h);
+    const Pixmap* img = images_.scaled(key, r.w, r.h);
+    if (!img) return;
+    touch(r);
+    blendOver(target_, *img, r.x, r.y, unsigned(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+}
+
+void Context::drawText(double x, double y, double w, double h, const std::string& text, bool singleLine,
+                       int hAlign, double innerSpace, bool clipToRect, int vAlign, double alpha) {
+    const Rect r = deviceRect(x, y, w, h);
+    const int a = int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    if (text.empty() || r.empty() || a == 0) return;
+    if (!text_) text_ = std::make_unique<TextTarget>(target_);
+    const std::wstring face = resolveFontFace(font_.face);
+    if (face.empty()) return;
+    Gdiplus::FontFamily family(face.c_str());
+    const int style = (font_.bold ? Gdiplus::FontStyleBold : 0) | (font_.italic ? Gdiplus::FontStyleItalic : 0);
+    Gdiplus::Font f(&family, Gdiplus::REAL(font_.size * std::fabs(t_.sy)), style, Gdiplus::UnitPoint);
+    Gdiplus::StringFormat format;
+    static const Gdiplus::StringAlignment kAlign[] = {Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar,
+                                                      Gdiplus::StringAlignmentCenter};
+    format.SetAlignment(kAlign[std::clamp(hAlign, 0, 2)]);
+    format.SetLineAlignment(kAlign[std::clamp(vAlign, 0, 2)]);
+    format.SetFormatFlags((singleLine ? Gdiplus::StringFormatFlagsNoWrap : 0) |
+                          (clipToRect ? 0 : Gdiplus::StringFormatFlagsNoClip) |
+                          Gdiplus::StringFormatFlagsMeasureTrailingSpaces);
+    Gdiplus::SolidBrush brush(Gdiplus::Color(BYTE(a), GetRValue(font_.colour), GetGValue(font_.colour),
+                                             GetBValue(font_.colour)));
+    const float pad = float(innerSpace);
+    Gdiplus::RectF box(float(r.x) + pad, float(r.y) + pad, float(r.w) - 2 * pad, float(r.h) - 2 * pad);
+    const std::wstring wtext = widen(text);
+    text_->graphics.DrawString(wtext.c_str(), int(wtext.size()), &f, box, &format, &brush);
+    touch(r);
+}
+
+}  // namespace canvas

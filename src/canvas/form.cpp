@@ -1,0 +1,282 @@
+#include "canvas/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <commctrl.h>
+
+namespace canvas {
+
+namespace {
+
+const UINT kRenderMessage = WM_APP + 1;
+const wchar_t kFormClass[] = L"OrvelleCanvasForm";
+
+void registerFormClass(WNDPROC proc) {
+    static bool done = false;
+    if (done) return;
+    WNDCLASSW wc = {};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(1));
+    wc.lpszClassName = kFormClass;
+    RegisterClassW(&wc);
+    done = true;
+}
+
+int shiftMask() {
+    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+int buttonMask(WPARAM wp) {
+    return (wp & MK_LBUTTON ? 1 : 0) | (wp & MK_RBUTTON ? 2 : 0) | (wp & MK_MBUTTON ? 4 : 0);
+}
+
+std::vector<Form*>& liveForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+}  // namespace
+
+void Widget::refresh() {
+    if (form) form->invalidate();
+}
+
+void Widget::setToolTipText(const std::string& text) {
+    if (text == toolTip_) return;
+    toolTip_ = text;
+    if (form) form->updateToolTip();
+}
+
+Form::Form(const std::string& caption, int width, int height) : width_(width), height_(height) {
+    registerFormClass(&Form::proc);
+    hwnd_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, kFormClass, widen(caption).c_str(), WS_POPUP, 0, 0, 1,
+                            1, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;  // top-down rows
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    memDC_ = CreateCompatibleDC(nullptr);
+    dib_ = CreateDIBSection(memDC_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (dib_) {
+        oldBitmap_ = SelectObject(memDC_, dib_);
+        view_ = {static_cast<uint32_t*>(bits), width, height, width};
+    }
+    liveForms().push_back(this);
+}
+
+Form::~Form() {
+    liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
+    for (auto& w : widgets_) w->form = nullptr;
+    if (tip_) DestroyWindow(tip_);
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    if (tipFont_) DeleteObject(tipFont_);
+    if (memDC_) {
+        if (oldBitmap_) SelectObject(memDC_, oldBitmap_);
+        DeleteDC(memDC_);
+    }
+    if (dib_) DeleteObject(dib_);
+}
+
+void Form::placeWindow() {
+    SetWindowPos(hwnd_, nullptr, int(std::lround(left_)) + shown_.x, int(std::lround(top_)) + shown_.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::move(float left, float top) {
+    left_ = left;
+    top_ = top;
+    placeWindow();
+}
+
+void Form::show() {
+    if (!everShown_) {
+        everShown_ = true;
+        pending_ = true;
+        renderNow();
+    }
+    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+}
+
+void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
+bool Form::visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+
+int Form::windowState() const { return IsIconic(hwnd_) ? 1 : IsZoomed(hwnd_) ? 2 : 0; }
+void Form::setWindowState(int state) {
+    ShowWindow(hwnd_, state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
+}
+
+void Form::setTaskbar(bool shown) {
+    LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+    LONG_PTR want = shown ? (ex & ~WS_EX_TOOLWINDOW) | WS_EX_APPWINDOW : (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW;
+    if (want == ex) return;
+    // The shell notices a changed taskbar style only when the window is shown again.
+    const bool wasVisible = visible();
+    if (wasVisible) ShowWindow(hwnd_, SW_HIDE);
+    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, want);
+    if (wasVisible) ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+}
+
+void Form::add(const std::shared_ptr<Widget>& w, const std::string& key, int left, int top, int width, int height) {
+    w->key = key;
+    w->rect = {left, top, width, height};
+    w->form = this;
+    widgets_.push_back(w);
+    updateToolTip();
+    invalidate();
+}
+
+void Form::invalidate() {
+    if (pending_ || !hwnd_) return;
+    pending_ = true;
+    PostMessageW(hwnd_, kRenderMessage, 0, 0);
+}
+
+void Form::renderNow() {
+    if (!pending_ || !view_.pixels) return;
+    pending_ = false;
+    clearRect(view_, shown_);
+    Rect touched;
+    for (auto& w : widgets_) {
+        if (!w->onPaint) continue;
+        Context cc(view_, images());
+        cc.translate(w->rect.x, w->rect.y);
+        w->onPaint(cc, w->rect.x, w->rect.y, w->rect.w, w->rect.h);
+        touched = unite(touched, cc.touched());
+    }
+    GdiFlush();
+    present(touched.empty() ? Rect{0, 0, 1, 1} : touched);
+}
+
+void Form::present(const Rect& box) {
+    POINT dst = {int(std::lround(left_)) + box.x, int(std::lround(top_)) + box.y};
+    SIZE size = {box.w, box.h};
+    POINT src = {box.x, box.y};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    if (!UpdateLayeredWindow(hwnd_, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA)) {
+        // Some systems refuse the first update after a style change: toggling the layered style helps.
+        LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex);
+        UpdateLayeredWindow(hwnd_, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA);
+    }
+    shown_ = box;
+    ++frames_;
+}
+
+bool Form::toLogical(float& x, float& y) const {
+    // The message's own position: a burst of moves must each see where the pointer was, not where it is.
+    const DWORD pos = GetMessagePos();
+    x = float(short(LOWORD(pos))) - left_;
+    y = float(short(HIWORD(pos))) - top_;
+    return true;
+}
+
+Widget* Form::widgetAt(float x, float y) {
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
+        const Rect& r = (*it)->rect;
+        if (x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return it->get();
+    }
+    return nullptr;
+}
+
+void Form::updateToolTip() {
+    if (!hwnd_) return;
+    std::string text;
+    for (auto& w : widgets_)
+        if (!w->toolTipText().empty()) text = w->toolTipText();
+    if (!tip_) {
+        if (text.empty()) return;
+        tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
+                               0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    const Font& f = sharedToolTip().font;
+    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), 96, 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
+                             f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
+                             resolveFontFace(f.face).c_str());
+    SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
+    if (tipFont_) DeleteObject(tipFont_);
+    tipFont_ = font;
+    std::wstring wtext = widen(text);
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V1_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = hwnd_;
+    ti.uId = UINT_PTR(hwnd_);
+    ti.lpszText = const_cast<wchar_t*>(wtext.c_str());
+    SendMessageW(tip_, TTM_DELTOOLW, 0, LPARAM(&ti));
+    if (!text.empty()) SendMessageW(tip_, TTM_ADDTOOLW, 0, LPARAM(&ti));
+}
+
+LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (form && form->hwnd_ == hwnd) return form->handle(msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    float x = 0, y = 0;
+    switch (msg) {
+    case kRenderMessage:
+        renderNow();
+        return 0;
+    case WM_MOUSEMOVE:
+        toLogical(x, y);
+        if (onMouseMove) onMouseMove(buttonMask(wp), shiftMask(), x, y);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        toLogical(x, y);
+        const int button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
+        if (button == 1) SetCapture(hwnd_);
+        if (Widget* w = widgetAt(x, y))
+            if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x - w->rect.x, y - w->rect.y);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+        if (msg == WM_LBUTTONUP) ReleaseCapture();
+        toLogical(x, y);
+        const int button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
+        if (onMouseUp) onMouseUp(button, shiftMask(), x, y);
+        return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+        SetCapture(hwnd_);
+        if (onDblClick) onDblClick();
+        return 0;
+    case WM_MOUSEWHEEL: {
+        // The wheel's position is in screen pixels in lParam.
+        x = float(short(LOWORD(lp))) - left_;
+        y = float(short(HIWORD(lp))) - top_;
+        wheelRemainder_ += short(HIWORD(wp));
+        const int lines = wheelRemainder_ / WHEEL_DELTA;
+        wheelRemainder_ -= lines * WHEEL_DELTA;
+        if (lines == 0) return 0;
+        if (Widget* w = widgetAt(x, y))
+            // Turning the wheel towards the user counts as positive lines.
+            if (w->onMouseWheel) w->onMouseWheel(int(LOWORD(wp)), 0, -lines, x, y);
+        return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (onKeyDown) onKeyDown(int(wp), shiftMask());
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+}  // namespace canvas

@@ -1,0 +1,82 @@
+#include "canvas/canvas.h"
+
+#include <gdiplus.h>
+
+namespace canvas {
+
+std::wstring widen(const std::string& ansi) {
+    if (ansi.empty()) return {};
+    int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), nullptr, 0);
+    std::wstring w(n, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), &w[0], n);
+    return w;
+}
+
+ImageList& images() {
+    static ImageList list;
+    return list;
+}
+
+bool ImageList::add(const std::string& key, const std::string& path) {
+    entries_.erase(key);
+    std::unique_ptr<Gdiplus::Bitmap> bmp(Gdiplus::Bitmap::FromFile(widen(path).c_str()));
+    if (!bmp || bmp->GetLastStatus() != Gdiplus::Ok) return false;
+    const int w = int(bmp->GetWidth()), h = int(bmp->GetHeight());
+    Pixmap px(w, h);
+    Gdiplus::BitmapData data{};
+    data.Width = w;
+    data.Height = h;
+    data.Stride = w * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = px.pixels.data();
+    Gdiplus::Rect all(0, 0, w, h);
+    if (bmp->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                      PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return false;
+    bmp->UnlockBits(&data);
+    entries_[key].original = std::move(px);
+    return true;
+}
+
+const Pixmap* ImageList::get(const std::string& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.original;
+}
+
+const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
+    Entry& e = it->second;
+    if (width == e.original.width && height == e.original.height) return &e.original;
+    if (e.sized.width != width || e.sized.height != height) e.sized = resample(e.original, width, height);
+    return &e.sized;
+}
+
+void ImageList::clear() { entries_.clear(); }
+
+std::wstring resolveFontFace(const std::string& face) {
+    static std::map<std::string, std::wstring> cache;
+    auto hit = cache.find(face);
+    if (hit != cache.end()) return hit->second;
+    auto usable = [](const std::wstring& name) {
+        Gdiplus::FontFamily family(name.c_str());
+        return family.IsAvailable() == TRUE;
+    };
+    std::wstring chosen;
+    if (usable(widen(face))) chosen = widen(face);
+    for (const wchar_t* fallback : {L"Tahoma", L"Segoe UI", L"Arial", L"Liberation Sans", L"DejaVu Sans"})
+        if (chosen.empty() && usable(fallback)) chosen = fallback;
+    if (chosen.empty()) {
+        Gdiplus::InstalledFontCollection installed;
+        Gdiplus::FontFamily first;
+        int found = 0;
+        if (installed.GetFamilyCount() > 0 && installed.GetFamilies(1, &first, &found) == Gdiplus::Ok && found) {
+            wchar_t name[LF_FACESIZE] = {};
+            first.GetFamilyName(name);
+            chosen = name;
+        }
+    }
+    return cache[face] = chosen;
+}
+
+}  // namespace canvas

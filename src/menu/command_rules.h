@@ -1,0 +1,21 @@
+#pragma once
+// Placement arithmetic of the about, help and preferences commands. Pure.
+
+namespace orvelle {
+
+// Top-left that centres a window of `size` on a screen of `screen` (halves in floating point).
+double centredOrigin(double screen, double size);
+
+struct PrefsPlacementInput {
+    int prefsLeft, prefsTop, prefsWidth;  // twips, after the remembered position was applied
+    float widgetLeft, widgetWidth;         // pixels
+    int twipsPerPixelX, screenWidthTwips;
+};
+struct TwipsPoint {
+    int left, top;
+};
+// Where the preferences window opens: beside the widget when it sits at the left edge and would
+// collide, never at negative coordinates.
+TwipsPoint prefsPlacement(const PrefsPlacementInput& in);
+
+}  // namespace orvelle

@@ -1,0 +1,59 @@
+#include "menu/lifecycle.h"
+
+#include "menu/menuForm.h"
+#include "panels/cwAbout.h"
+#include "panels/helpForm.h"
+#include "prefs/planetPrefs.h"
+#include "startup/globals.h"
+#include "startup/numbers.h"
+#include "startup/settings.h"
+#include "startup/startup.h"
+#include "util/errors.h"
+#include "widget/cfMain.h"
+#include "widget/cwPlanet.h"
+#include "widget/frmTimer.h"
+#include "widget/planet_rules.h"
+
+#include <windows.h>
+
+namespace orvelle {
+
+static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
+
+void makeVisibleFormElements() {
+    const Where w = where("makeVisibleFormElements");
+    guarded(w, [] { widgetWindow().setLeft(float(leadingNumber(readSettingDirect(&Settings::maximiseFormX)))); });
+    guarded(w, [] { widgetWindow().setTop(float(leadingNumber(readSettingDirect(&Settings::maximiseFormY)))); });
+    guarded(w, [] { widgetWindow().show(); });
+}
+
+void getkeypress(int16_t keyCode, int16_t shift) {
+    const KeyOutcome out = keyPressOutcome(keyCode, shift);
+    g.shiftPressed = out.shiftPressed;
+    if (out.reload) reloadWidget();
+}
+
+void reloadWidget() {
+    // The request comes from inside a handler of a window the reload destroys: let that handler return first.
+    canvas::runSoon([] {
+        guarded(where("reloadWidget"), [] { unloadAllForms(false); });
+        main_routine(true);
+    });
+}
+
+void unloadAllForms(bool endProgram) {
+    guarded(where("unloadAllForms"), [] {
+        if (aboutWidget) aboutWidget->Widgets().clear();
+        if (planetWidget) planetWidget->Widgets().clear();
+        unloadPrefs();
+        unloadHelpForm();
+        unloadFrmTimer();
+        unloadMenuForm();
+        releaseMain();  // the about window, then the widget window, and their widgets
+    });
+    // Quitting always ends the process, even when tearing down failed part-way: a process without
+    // windows could never be closed by the user.
+    if (endProgram) ExitProcess(0);
+}
+
+}  // namespace orvelle

@@ -1,0 +1,45 @@
+#pragma once
+// The hidden form that owns the right-click menu and lends its window handle and device context.
+#include "forms/forms.h"
+
+#include <string>
+#include <vector>
+
+namespace orvelle {
+
+class MenuForm : public forms::Form {
+public:
+    MenuForm();
+    ~MenuForm() override;
+
+    void popupMainMenu();
+    // Runs the click handler of the item with this command id (what choosing it does).
+    void choose(int commandId);
+
+    void setChecked(const std::string& name, bool checked);
+    bool checked(const std::string& name) const;
+    void setVisible(const std::string& name, bool visible);
+    bool itemVisible(const std::string& name) const;
+    void setCaption(const std::string& name, const std::string& caption);
+    const std::string& caption(const std::string& name) const;
+
+    HMENU popup() const { return popup_; }
+    static int commandId(const std::string& name);
+
+private:
+    struct ItemState {
+        std::string caption;
+        bool checked = false, visible = true;
+    };
+    ItemState& state(const std::string& name);
+    const ItemState& state(const std::string& name) const;
+    void rebuild();
+
+    std::vector<ItemState> items_;  // one per row of the menu table
+    HMENU popup_ = nullptr;
+};
+
+MenuForm& menuForm();
+void unloadMenuForm();
+
+}  // namespace orvelle

@@ -1,0 +1,26 @@
+#pragma once
+// The one-page help: a picture in a window of its own; a click anywhere hides it.
+#include "forms/forms.h"
+
+namespace orvelle {
+
+class HelpForm : public forms::Form {
+public:
+    HelpForm();
+    ~HelpForm() override;
+    void picHelp_Click();
+    bool hasPicture() const { return picture_ != nullptr; }
+
+protected:
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    HBITMAP picture_ = nullptr;
+    SIZE size_{681, 520};
+};
+
+HelpForm& helpForm();
+bool helpFormLoaded();
+void unloadHelpForm();
+
+}  // namespace orvelle

@@ -1,0 +1,67 @@
+#include "placement/screen.h"
+
+#include "forms/forms.h"
+#include "menu/menuForm.h"
+#include "placement/placement_rules.h"
+#include "startup/globals.h"
+#include "util/errors.h"
+#include "widget/cfMain.h"
+#include "widget/cwPlanet.h"
+
+#include <windows.h>
+
+#include <limits>
+
+namespace orvelle {
+
+static Where where(const char* proc) { return {proc, ModuleKind::Module, "modScreen"}; }
+
+static float twipsPerPixel(int caps, int (*toolkitValue)()) {
+    forms::WindowDC screen(nullptr);
+    if (!screen.get()) return float(toolkitValue());
+    return twipsPerPixelFor(GetDeviceCaps(screen.get(), caps));
+}
+
+float fTwipsPerPixelX() { return twipsPerPixel(LOGPIXELSX, forms::twipsPerPixelX); }
+float fTwipsPerPixelY() { return twipsPerPixel(LOGPIXELSY, forms::twipsPerPixelY); }
+
+void measureScreenPixels() {
+    forms::WindowDC dc(menuForm().hwnd());
+    g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
+    g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
+}
+
+static int32_t checkedProduct(int32_t a, int32_t b) {
+    const long long p = static_cast<long long>(a) * b;
+    if (p > std::numeric_limits<int32_t>::max() || p < std::numeric_limits<int32_t>::min())
+        throw AppError(errOverflow, "Overflow");
+    return int32_t(p);
+}
+
+void determineScreenDimensions() {
+    guarded(where("determineScreenDimensions"), [] {
+        g.screenTwipsPerPixelX = roundHalfEven(fTwipsPerPixelX());
+        g.screenTwipsPerPixelY = roundHalfEven(fTwipsPerPixelY());
+        measureScreenPixels();
+        g.screenHeightTwips = checkedProduct(g.screenHeightPixels, g.screenTwipsPerPixelY);
+        g.screenWidthTwips = checkedProduct(g.screenWidthPixels, g.screenTwipsPerPixelX);
+        g.oldScreenHeightPixels = g.screenHeightPixels;
+        g.oldScreenWidthPixels = g.screenWidthPixels;
+    });
+}
+
+void mainScreen() {
+    guarded(where("mainScreen"), [] {
+        canvas::Form& form = widgetWindow();
+        const Settings& s = g.settings;
+        const Placement p = placeForScreen(form.left(), form.top(), g.screenWidthPixels, g.screenHeightPixels,
+                                           {s.widgetLandscape, s.landscapeHoffset, s.landscapeYoffset,
+                                            s.widgetPortrait, s.portraitHoffset, s.portraitYoffset, s.aspectHidden});
+        g.screenOrientation = p.orientation;
+        // No repaint here: the planet disappears at its next paint.
+        if (p.hidePlanet && planetWidget) planetWidget->setOpacity(0);
+        form.move(p.left, p.top);
+    });
+}
+
+}  // namespace orvelle

@@ -1,0 +1,63 @@
+#include "startup/apply.h"
+
+#include "menu/menuForm.h"
+#include "panels/tooltips.h"
+#include "startup/apply_rules.h"
+#include "startup/globals.h"
+#include "startup/numbers.h"
+#include "util/errors.h"
+#include "widget/cfMain.h"
+#include "widget/cwPlanet.h"
+
+#include <windows.h>
+
+namespace orvelle {
+
+static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
+
+static cwPlanet& planet() {
+    if (!planetWidget) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
+    return *planetWidget;
+}
+
+void adjustMainControls() {
+    guarded(where("adjustMainControls"), [] {
+        Settings& s = g.settings;
+        validateInputs(s);
+        planet().setZoom(leadingNumber(s.gaugeSize) / 100);
+        planet().setZoomDirection(zoomDirectionFor(s.scrollWheelDirection));
+        if (!planet().Hidden()) {
+            planet().setOpacity(leadingNumber(s.opacity) / 100);
+            planet().Widget()->refresh();
+        }
+        MenuForm& menu = menuForm();
+        menu.setChecked("mnuSwitchOff", s.gaugeFunctions != "1");
+        menu.setChecked("mnuTurnFunctionsOn", s.gaugeFunctions == "1");
+        const auto edit = editEntryCaption(s.debug, s.defaultEditor);
+        if (edit) menu.setCaption("mnuEditWidget", *edit);
+        menu.setVisible("mnuEditWidget", edit.has_value());
+        const bool locked = s.preventDragging != "0";
+        menu.setChecked("mnuLockWidget", locked);
+        planet().setLocked(locked);
+        widgetWindow().setTaskbar(s.showTaskbar != "0");
+        setWindowZordering();
+        setMainTooltips();
+        setHidingTime();
+        if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption("mnuHideWidget", *caption);
+    });
+}
+
+void setWindowZordering() {
+    guarded(where("setWindowZordering"), [] {
+        const auto insertAfter = zOrderInsertAfter(g.settings.windowLevel);
+        if (!insertAfter) return;
+        SetWindowPos(widgetWindow().hwnd(), reinterpret_cast<HWND>(*insertAfter), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE);
+    });
+}
+
+void setHidingTime() {
+    guarded(where("setHidingTime"), [] { g.hidingMinutes = hidingMinutesFor(g.settings.hidingTime, g.hidingMinutes); });
+}
+
+}  // namespace orvelle

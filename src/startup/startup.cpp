@@ -1,0 +1,87 @@
+#include "startup/startup.h"
+
+#include "menu/commands.h"
+#include "menu/lifecycle.h"
+#include "placement/screen.h"
+#include "prefs/planetPrefs.h"
+#include "startup/apply.h"
+#include "startup/globals.h"
+#include "startup/settings.h"
+#include "util/errors.h"
+#include "util/version.h"
+#include "widget/cfMain.h"
+#include "widget/frmTimer.h"
+
+#include <windows.h>
+
+namespace orvelle {
+
+static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
+
+std::string commandLineArguments() {
+    // Skip the program name, quoted or not, and the blanks after it.
+    const char* p = GetCommandLineA();
+    if (*p == '"') {
+        ++p;
+        while (*p && *p != '"') ++p;
+        if (*p) ++p;
+    } else {
+        while (*p && *p != ' ' && *p != '\t') ++p;
+    }
+    while (*p == ' ' || *p == '\t') ++p;
+    return p;
+}
+
+void Main() { main_routine(false); }
+
+void main_routine(bool) {
+    const std::string commandLine = commandLineArguments();
+    initialiseGlobalVars();
+    addImagesToImageList();
+    guarded(where("main_routine"), [] { g.classicThemeCapable = fTestClassicThemeCapable(); });
+    getToolSettingsFile();
+    readSettingsFile(g.section, g.settingsFile);
+    createFormOnCurrentDisplay();
+    makeVisibleFormElements();
+    determineScreenDimensions();
+    adjustMainControls();
+    mainScreen();
+    handleUnhideMode(commandLine);
+    if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
+    checkFirstTime();
+    configureTimers();
+    guarded(where("main_routine"), [] { loadPrefsHidden(); });
+    // A reload starts from inside the running loop, which simply carries on.
+    if (!canvas::messageLoopRunning()) canvas::runMessageLoop();
+}
+
+void createFormOnCurrentDisplay() {
+    guarded(where("createFormOnCurrentDisplay"), [] {
+        // Display 1 is the primary display, whose corner is the origin of the virtual screen.
+        POINT corner = {0, 0};
+        HMONITOR primary = MonitorFromPoint(corner, MONITOR_DEFAULTTOPRIMARY);
+        MONITORINFO info = {};
+        info.cbSize = sizeof info;
+        if (primary && GetMonitorInfoA(primary, &info)) corner = {info.rcMonitor.left, info.rcMonitor.top};
+        fMain().InitAndShowAsFreeForm(corner.x, corner.y, 1000, 1000, "planet Widget");
+    });
+}
+
+void handleUnhideMode(const std::string& commandLine) {
+    if (commandLine != "unhide") return;
+    guarded(where("handleUnhideMode"), [] { writeSetting(&Settings::unhide, "true"); });
+    Form_Unload();
+}
+
+void checkFirstTime() {
+    guarded(where("checkFirstTime"), [] {
+        if (g.settings.firstTimeRun == "true") writeSetting(&Settings::firstTimeRun, "false");
+    });
+}
+
+void configureTimers() {
+    guarded(where("configureTimers"), [] { frmTimer().rotationTimer.setEnabled(true); });
+    guarded(where("configureTimers"), [] { frmTimer().settingsTimer.setEnabled(true); });
+}
+
+}  // namespace orvelle

@@ -1,0 +1,17 @@
+#pragma once
+// The start-up sequence, also the second half of a reload.
+#include <string>
+
+namespace orvelle {
+
+void Main();
+void main_routine(bool restart);
+void createFormOnCurrentDisplay();
+void handleUnhideMode(const std::string& commandLine);
+void checkFirstTime();
+void configureTimers();
+
+// Everything after the program name on the command line, as one string.
+std::string commandLineArguments();
+
+}  // namespace orvelle

@@ -1,0 +1,21 @@
+#include "util/dialogs.h"
+
+#include <windows.h>
+
+namespace orvelle {
+
+const char* const kProgramTitle = "orvelle";
+
+static MsgBoxHook& hook() {
+    static MsgBoxHook h;
+    return h;
+}
+
+void setMsgBoxHook(MsgBoxHook h) { hook() = std::move(h); }
+
+int msgBox(const std::string& text, unsigned style, const std::string& title) {
+    if (hook()) return hook()(text, style, title);
+    return MessageBoxA(nullptr, text.c_str(), title.c_str(), style | MB_SETFOREGROUND);
+}
+
+}  // namespace orvelle

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace orvelle {
+
+// Folder that holds the executable, without a trailing backslash.
+const std::string& programFolder();
+
+bool fFExists(const std::string& path);
+bool fDirExists(const std::string& path);
+// Path of a shell special folder (CSIDL), without a trailing backslash; "" on failure.
+std::string fSpecialFolder(int csidl);
+
+}  // namespace orvelle

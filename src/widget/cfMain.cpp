@@ -1,0 +1,133 @@
+#include "widget/cfMain.h"
+
+#include "menu/lifecycle.h"
+#include "panels/cwAbout.h"
+#include "prefs/planetPrefs.h"
+#include "startup/apply.h"
+#include "startup/globals.h"
+#include "startup/numbers.h"
+#include "startup/settings.h"
+#include "util/errors.h"
+#include "util/files.h"
+#include "util/shell.h"
+#include "widget/cwPlanet.h"
+#include "widget/planet_rules.h"
+
+#include <cstdlib>
+
+namespace orvelle {
+
+cwPlanet* planetWidget = nullptr;
+cwAbout* aboutWidget = nullptr;
+
+static Where where(const char* proc) { return {proc, ModuleKind::ClassModule, "cfMain"}; }
+
+static std::unique_ptr<cfMain>& mainInstance() {
+    static std::unique_ptr<cfMain> instance;
+    return instance;
+}
+
+cfMain& fMain() {
+    if (!mainInstance()) mainInstance() = std::make_unique<cfMain>();
+    return *mainInstance();
+}
+bool fMainExists() { return mainInstance() != nullptr; }
+void releaseMain() { mainInstance().reset(); }
+
+static canvas::Form& existing(const std::unique_ptr<canvas::Form>& form) {
+    if (!form) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
+    return *form;
+}
+canvas::Form& widgetWindow() { return existing(fMain().planetForm); }
+canvas::Form& aboutWindow() { return existing(fMain().aboutForm); }
+
+cfMain::~cfMain() {
+    // Windows go before the widgets whose handlers they call.
+    planetForm.reset();
+    aboutForm.reset();
+    if (planetWidget == planet_.get()) planetWidget = nullptr;
+    if (aboutWidget == about_.get()) aboutWidget = nullptr;
+}
+
+void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& caption) {
+    planetForm = std::make_unique<canvas::Form>(caption, 1200, 1200);
+    planet_ = std::make_unique<cwPlanet>();
+    planetForm->add(planet_->Widget(), "planet widget", 0, 0, 1000, 1000);
+    planetWidget = planet_.get();
+    planetForm->move(float(X), float(Y));
+    planetForm->onDblClick = [this] { planetForm_DblClick(); };
+    planetForm->onMouseMove = [this](int b, int s, float x, float y) { planetForm_MouseMove(b, s, x, y); };
+    planetForm->onMouseUp = [this](int b, int s, float x, float y) { planetForm_MouseUp(b, s, x, y); };
+    planetForm->onKeyDown = [this](int k, int s) { planetForm_KeyDown(k, s); };
+    setWindowZordering();
+
+    aboutForm = std::make_unique<canvas::Form>(caption, 350, 675);
+    about_ = std::make_unique<cwAbout>();
+    aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
+    aboutWidget = about_.get();
+}
+
+void cfMain::planetForm_MouseMove(int button, int, float x, float y) {
+    guarded(where("planetForm_MouseMove"), [&] {
+        if (planetWidget && planetWidget->Locked()) return;
+        if (g.settings.ignoreMouse == "1") return;
+        if (button == 0) {
+            lastX_ = x, lastY_ = y;
+            return;
+        }
+        const Point to = dragTarget({planetForm->left(), planetForm->top()}, {x, y}, {lastX_, lastY_});
+        planetForm->move(to.x, to.y);
+    });
+}
+
+void cfMain::planetForm_MouseUp(int, int, float, float) {
+    guarded(where("planetForm_MouseUp"), [&] {
+        if (planetWidget && planetWidget->Locked()) return;
+        if (prefsWindowVisible()) return;
+        saveWidgetPosition();
+    });
+}
+
+void cfMain::planetForm_KeyDown(int keyCode, int shift) {
+    guarded(where("planetForm_KeyDown"), [&] { getkeypress(int16_t(keyCode), int16_t(shift)); });
+}
+
+static std::string environment(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+void cfMain::planetForm_DblClick() {
+    guarded(where("planetForm_DblClick"), [&] {
+        const std::string& cmd = g.settings.dblClickCommand;
+        if (cmd.find_first_not_of(' ') == std::string::npos) return;
+        const std::string expanded =
+            expandDblClickCommand(cmd, environment("USERPROFILE"), environment("SYSTEMROOT"));
+        if (g.shiftPressed) {
+            g.shiftPressed = false;
+            shellOpen({planetForm->hwnd(), "Open", g.settings.openFile, "", programFolder(), 1});
+        } else {
+            shellOpen({planetForm->hwnd(), "runas", expanded, "", programFolder(), 1});
+        }
+    });
+}
+
+void saveWidgetPosition() {
+    const canvas::Form& form = widgetWindow();
+    writeSetting(&Settings::maximiseFormX, singleText(form.left()));
+    writeSetting(&Settings::maximiseFormY, singleText(form.top()));
+}
+
+void Form_Unload() {
+    guarded(where("Form_Unload"), [] { saveWidgetPosition(); });
+    unloadAllForms(true);
+}
+
+void addImagesToImageList() {
+    guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
+        canvas::images().add("about", programFolder() + "\\Resources\\images\\about.png");
+        canvas::images().add("planet", programFolder() + "\\Resources\\images\\orvelle.png");
+    });
+}
+
+}  // namespace orvelle

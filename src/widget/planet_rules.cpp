@@ -1,0 +1,46 @@
+#include "widget/planet_rules.h"
+
+#include "startup/numbers.h"
+
+namespace orvelle {
+
+bool setZoomValue(double& zoom, double newValue) {
+    if (newValue == zoom) return false;
+    zoom = newValue > kZoomMax ? kZoomMax : newValue < kZoomMin ? kZoomMin : newValue;
+    return true;
+}
+
+std::optional<double> wheelZoom(double zoom, const std::string& zoomDirection, int mouseKeys, int lineOffset,
+                                const std::string& ignoreMouse) {
+    if (ignoreMouse == "1" || mouseKeys != kResizeKeyMask) return std::nullopt;
+    const double change = kZoomStep * lineOffset;
+    return zoomDirection == "up" ? zoom - change : zoom + change;
+}
+
+std::string gaugeSizeText(double zoom) { return doubleText(zoom * 100); }
+
+Point dragTarget(Point windowPos, Point mouse, Point lastMouse) {
+    return {windowPos.x + mouse.x - lastMouse.x, windowPos.y + mouse.y - lastMouse.y};
+}
+
+static void replaceAll(std::string& s, const std::string& token, const std::string& with) {
+    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + with.size()))
+        s.replace(at, token.size(), with);
+}
+
+std::string expandDblClickCommand(std::string command, const std::string& userProfile,
+                                  const std::string& systemRoot) {
+    replaceAll(command, "%userprofile%", userProfile);
+    replaceAll(command, "%systemroot%", systemRoot);
+    return command;
+}
+
+KeyOutcome keyPressOutcome(int keyCode, int shiftMask) {
+    constexpr int kShiftKey = 16, kF5 = 116;
+    KeyOutcome out{shiftMask != 0, false};
+    if (keyCode == kShiftKey) out.shiftPressed = true;
+    else if (keyCode == kF5) out.reload = true;
+    return out;
+}
+
+}  // namespace orvelle
