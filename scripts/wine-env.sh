@@ -36,6 +36,8 @@ orvelle_env_start() {
   done
   export ORVELLE_APPDATA="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
   export ORVELLE_XVFB_PID ORVELLE_WM_PID ORVELLE_ENV_DIR
+  # Lets later shells join this environment: source DIR/env.sh
+  export -p | grep -E ' (DISPLAY|WINE[A-Z]*|ORVELLE_[A-Z_]*)=' >"$ORVELLE_ENV_DIR/env.sh"
 }
 
 orvelle_env_stop() {

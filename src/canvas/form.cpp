@@ -104,7 +104,8 @@ void Form::show() {
         pending_ = true;
         renderNow();
     }
-    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    // Showing activates, as a shown form does: the wheel goes to the active window.
+    ShowWindow(hwnd_, SW_SHOW);
 }
 
 void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }

@@ -111,10 +111,13 @@ Pixmap resample(const Pixmap& src, int width, int height) {
     return dst;
 }
 
-// All four premultiplied channels times a/256 at once, two channels per 32-bit lane.
+// All four premultiplied channels times a/255 at once, two channels per 32-bit lane, rounded exactly
+// (x * a + 128 + ((x * a + 128) >> 8)) >> 8, so opaque stays opaque.
 static inline uint32_t scaleChannels(uint32_t p, uint32_t a) {
-    const uint32_t rb = (((p & 0x00FF00FF) * a + 0x00800080) >> 8) & 0x00FF00FF;
-    const uint32_t ag = (((p >> 8) & 0x00FF00FF) * a + 0x00800080) & 0xFF00FF00;
+    uint32_t rb = (p & 0x00FF00FF) * a + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    uint32_t ag = ((p >> 8) & 0x00FF00FF) * a + 0x00800080;
+    ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
     return rb | ag;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Premultiplied 32-bit pixels (B, G, R, A in memory) and the two operations the paint path needs:
 // resampling an image to a new size once, and blending it with an alpha factor. Pure.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

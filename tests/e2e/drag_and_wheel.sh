@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Dragging moves the widget and remembers the place at mouse-up; Ctrl+wheel resizes it in memory;
+# a locked widget does not move and writes nothing.
+source "$(dirname "$0")/lib.sh"
+num() { awk '{printf "%d", $1 + 0}' <<<"$1"; }
+
+fresh_settings "maximiseFormX= 100" "maximiseFormY= 100" "firstTimeRun=false"
+start_planet
+read -r x0 y0 _ _ < <(geometry)
+read -r cx cy < <(center_of_planet)
+drag "$cx" "$cy" 300 200
+wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^maximiseFormX=//p' | awk '{print \$1+0}')\" = 400 ]" ||
+  fail "maximiseFormX is '$(ini maximiseFormX)' after dragging by 300"
+[ "$(num "$(ini maximiseFormY)")" = 300 ] || fail "maximiseFormY is '$(ini maximiseFormY)'"
+read -r x1 y1 _ _ < <(geometry)
+near $((x1 - x0)) 300 1 && near $((y1 - y0)) 200 1 || fail "window moved by $((x1 - x0)),$((y1 - y0))"
+
+# Under Wine the wheel goes to the active window, as on Windows before 10: the drag made it active.
+read -r cx cy < <(center_of_planet)
+xdotool mousemove "$cx" "$cy"
+read -r _ _ w0 _ < <(geometry)
+xdotool keydown ctrl click 5 keyup ctrl
+wait_until 3 bash -c "[ \"\$(xdotool getwindowgeometry \$(xdotool search --onlyvisible --name '^planet Widget$' | head -1) | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')\" != $w0 ]" ||
+  fail "Ctrl+wheel did not resize"
+read -r _ _ w1 _ < <(geometry)
+note "Ctrl+wheel towards the user: $w0 -> $w1"
+near "$w1" 154 1 || fail "one wheel line should grow 143 to 154, got $w1"
+xdotool keydown ctrl keydown shift click 5 keyup shift keyup ctrl
+sleep 0.5
+read -r _ _ w2 _ < <(geometry)
+[ "$w2" = "$w1" ] || fail "Ctrl+Shift+wheel resized ($w1 -> $w2)"
+ini_has gaugeSize && fail "the wheel wrote gaugeSize to the file"
+kill -9 "$E2E_PID"
+
+fresh_settings "maximiseFormX= 100" "maximiseFormY= 100" "preventDragging=1" "firstTimeRun=false"
+start_planet
+read -r x0 y0 _ _ < <(geometry)
+read -r cx cy < <(center_of_planet)
+drag "$cx" "$cy" 200 150
+sleep 0.5
+read -r x1 y1 _ _ < <(geometry)
+[ "$x1 $y1" = "$x0 $y0" ] || fail "a locked widget moved to $x1,$y1"
+[ "$(ini maximiseFormX)" = " 100" ] || [ "$(ini maximiseFormX)" = "100" ] || fail "a locked widget wrote its position"
+note "ok"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# First start creates the settings, and the planet is drawn at its size and place for two sizes,
+# and a file of nonsense values still starts a widget.
+source "$(dirname "$0")/lib.sh"
+
+fresh_settings
+start_planet
+wait_until 10 ini_has firstTimeRun || fail "settings.ini was not created"
+[ "$(ini firstTimeRun)" = "false" ] || fail "firstTimeRun is '$(ini firstTimeRun)'"
+# Defaults live in memory only: the first start writes nothing else.
+[ "$(tr -d '\r' <"$E2E_INI" | grep -c '=')" = 1 ] || fail "unexpected keys: $(cat "$E2E_INI")"
+
+check_planet() {  # gaugeSize left top
+  local zoom_pct=$1 left=$2 top=$3
+  local size=$(( (570 * zoom_pct + 50) / 100 ))
+  local x=$(( left + (15 * zoom_pct + 50) / 100 )) y=$(( top + (27 * zoom_pct + 50) / 100 ))
+  local g; g=($(geometry))
+  note "gaugeSize $zoom_pct: window at ${g[0]},${g[1]} size ${g[2]}x${g[3]}, expected $x,$y size $size"
+  near "${g[0]}" "$x" 1 && near "${g[1]}" "$y" 1 && near "${g[2]}" "$size" 1 && near "${g[3]}" "$size" 1 ||
+    fail "the planet's window is not where and how large the size says"
+  # On screen the sphere and its glow fill most of the square, centred on it.
+  local shot box ox=$((x > 20 ? x - 20 : 0)) oy=$((y > 20 ? y - 20 : 0))
+  shot=$(screenshot "size$zoom_pct")
+  box=($(drawn_box "$shot" "$((size + 40))x$((size + 40))+$ox+$oy"))
+  note "drawn box ${box[*]} (screenshot $shot)"
+  [ "${#box[@]}" = 4 ] || fail "nothing drawn"
+  [ $((box[0] * 100)) -ge $((size * 85)) ] && [ "${box[0]}" -le $((size + 1)) ] || fail "drawn width ${box[0]} for $size"
+  near $((ox + box[2] + box[0] / 2 - x)) $((size / 2)) 3 && near $((oy + box[3] + box[1] / 2 - y)) $((size / 2)) 3 ||
+    fail "the planet is not centred in its square"
+}
+
+check_planet 25 0 0
+kill -9 "$E2E_PID"
+
+fresh_settings "gaugeSize=100" "maximiseFormX= 200" "maximiseFormY= 100" "firstTimeRun=false"
+start_planet
+sleep 0.5
+check_planet 100 200 100
+kill -9 "$E2E_PID"
+
+# Nonsense everywhere: the widget still starts; "abc" as a size is the 5 percent minimum.
+fresh_settings "gaugeSize=abc" "windowLevel=7" "hidingTime=9" "widgetHidden=1" "opacity=55x" \
+  "maximiseFormX=left" "maximiseFormY=!" "prefsFont=No Such Face" "prefsFontSize=big" "firstTimeRun=maybe"
+start_planet
+g=($(geometry))
+note "nonsense file: window ${g[*]}"
+near "${g[2]}" 29 1 || fail "gaugeSize abc should draw at 5 percent, got ${g[2]}"
+planet_running || fail "the widget ended"
+[ "$(ini firstTimeRun)" = "maybe" ] || fail "firstTimeRun other than true must stay as it was"
+note "ok"

@@ -1,0 +1,132 @@
+# Sourced by every end-to-end journey: drives the real planet.exe in the run's X display and Wine
+# prefix (set up by scripts/test.sh, or by the journey itself when run alone) and observes it through
+# settings.ini and the screen. Every wait polls for its condition with a bound.
+set -uo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_DIST=${ORVELLE_DIST:-$E2E_ROOT/build/win/dist}
+E2E_OWN_ENV=""
+E2E_PIDS=()
+E2E_NAME=$(basename "$0" .sh)
+
+if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
+  source "$E2E_ROOT/scripts/wine-env.sh"
+  orvelle_env_start "$E2E_ROOT/build/e2e-alone" >/dev/null || exit 1
+  E2E_OWN_ENV=1
+fi
+E2E_SETTINGS_DIR="$ORVELLE_APPDATA/Orvelle"
+E2E_INI="$E2E_SETTINGS_DIR/settings.ini"
+E2E_SHOTS="${ORVELLE_ENV_DIR:-$E2E_ROOT/build}/shots"
+mkdir -p "$E2E_SHOTS"
+
+e2e_cleanup() {
+  local p
+  for p in "${E2E_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  [ -n "$E2E_OWN_ENV" ] && orvelle_env_stop
+  return 0
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL [$E2E_NAME]: $*" >&2; exit 1; }
+note() { echo "[$E2E_NAME] $*"; }
+
+# Fresh settings: no folder at all, or a file with the given "key=value" lines.
+fresh_settings() {
+  rm -rf "$E2E_SETTINGS_DIR"
+  [ $# -eq 0 ] && return 0
+  mkdir -p "$E2E_SETTINGS_DIR"
+  { printf '[Software\\Orvelle]\r\n'; local kv; for kv in "$@"; do printf '%s\r\n' "$kv"; done; } >"$E2E_INI"
+}
+
+# The value of a key in settings.ini, as the file holds it (empty when absent).
+ini() { [ -f "$E2E_INI" ] && tr -d '\r' <"$E2E_INI" | sed -n "s/^$1=//Ip" | tail -1; }
+ini_has() { [ -f "$E2E_INI" ] && tr -d '\r' <"$E2E_INI" | grep -qi "^$1="; }
+ini_set() {  # adds or replaces a key, as another program would
+  tr -d '\r' <"$E2E_INI" | grep -vi "^$1=" | sed 's/$/\r/' >"$E2E_INI.tmp"
+  printf '%s=%s\r\n' "$1" "$2" >>"$E2E_INI.tmp"
+  mv "$E2E_INI.tmp" "$E2E_INI"
+}
+
+# Polls a command until it succeeds or the seconds run out.
+wait_until() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep 0.2; done
+  "$@"
+}
+
+start_planet() {
+  wine "$E2E_DIST/planet.exe" "$@" >/dev/null 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+  wait_until 30 planet_window >/dev/null || fail "the widget window did not appear"
+}
+
+planet_running() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+planet_window() { xdotool search --onlyvisible --name '^planet Widget$' 2>/dev/null | head -1 | grep .; }
+
+# "x y width height" of the widget window on screen.
+geometry() {
+  local w; w=$(planet_window) || return 1
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+screenshot() {
+  local f="$E2E_SHOTS/$E2E_NAME-$1.png"
+  import -window root "$f"
+  echo "$f"
+}
+
+# Bounding box "w h x y" of the pixels that differ from the black desktop inside a region.
+drawn_box() {
+  convert "$1" -crop "$2" +repage -fuzz 3% -trim -format '%w %h %X %Y' info: 2>/dev/null
+}
+
+# Drag with the left button from (x, y) by (dx, dy), in a few steps as a hand would.
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4 i
+  xdotool mousemove "$x" "$y" mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((x + dx * i / 8)) $((y + dy * i / 8)); sleep 0.05
+  done
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+near() { local a=$1 b=$2 tol=$3; [ $((a > b ? a - b : b - a)) -le "$tol" ]; }
+
+# Opens the right-click menu over the planet and picks the item that many places above the bottom.
+menu_from_bottom() {
+  local x=$1 y=$2 ups=$3 keys=()
+  xdotool mousemove "$x" "$y" click 3
+  wait_until 5 menu_open || fail "the menu did not open"
+  for _ in $(seq 1 "$ups"); do keys+=(Up); done
+  xdotool key --delay 60 "${keys[@]}" Return
+}
+
+# An open popup menu is a visible window of the program without a title.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --class 'planet.exe' 2>/dev/null); do
+    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] && return 0
+  done
+  return 1
+}
+
+center_of_planet() {
+  local g; g=($(geometry)) || return 1
+  echo "$((g[0] + g[2] / 2)) $((g[1] + g[3] / 2))"
+}
+
+# Mean brightness (0..1) of the screen inside the widget window: 0 when the planet is not drawn.
+planet_brightness() {
+  local g; g=($(geometry)) || return 1
+  xdotool mousemove 1900 1060   # the pointer and the widget's tooltip are not the planet
+  local shot="$E2E_SHOTS/$E2E_NAME-probe.png"
+  import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" "$shot" 2>/dev/null
+  convert "$shot" -colorspace gray -format '%[fx:mean]' info:
+}
+planet_shown() { awk -v b="$(planet_brightness)" 'BEGIN { exit !(b > 0.05) }'; }
+planet_invisible() { awk -v b="$(planet_brightness)" 'BEGIN { exit !(b < 0.01) }'; }

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# "planet.exe unhide" leaves its request and ends; the next normal start honours and removes it.
+source "$(dirname "$0")/lib.sh"
+
+fresh_settings "maximiseFormX= 120" "maximiseFormY= 80" "firstTimeRun=false"
+wine "$E2E_DIST/planet.exe" unhide >/dev/null 2>&1 &
+second=$!
+E2E_PIDS+=("$second")
+wait_until 30 bash -c "! kill -0 $second 2>/dev/null" || fail "the unhide copy did not end"
+[ "$(ini unhide)" = "true" ] || fail "unhide is '$(ini unhide)'"
+ini_has maximiseFormX || fail "the unhide copy did not save its position"
+
+for other in "unhide now" "Unhide" "UNHIDE"; do
+  ini_set unhide "no"
+  wine "$E2E_DIST/planet.exe" $other >/dev/null 2>&1 &
+  E2E_PID=$!; E2E_PIDS+=("$E2E_PID")
+  wait_until 30 planet_window >/dev/null || fail "no widget for '$other'"
+  sleep 0.5
+  planet_running || fail "'$other' ended the program"
+  [ "$(ini unhide)" = "no" ] || fail "'$other' counted as a request"
+  kill -9 "$E2E_PID"; sleep 0.3
+done
+
+ini_set unhide "true"
+start_planet
+wait_until 9 bash -c "! tr -d '\r' <'$E2E_INI' | grep -qi '^unhide='" || fail "the request was not removed within 6 s"
+note "ok"

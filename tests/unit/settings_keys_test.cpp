@@ -1,0 +1,88 @@
+#include "startup/settings_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+using namespace orvelle;
+
+namespace {
+struct ExpectedKey {
+    const char* name;
+    const char* defaultValue;
+    AtStart atStart;
+};
+constexpr AtStart R = AtStart::read, Z = AtStart::setZero, N = AtStart::notRead;
+
+// The order matters: later keys are read after earlier ones have been applied.
+const ExpectedKey kExpected[] = {
+    {"startup", "1", R},           {"gaugeFunctions", "1", R},     {"planetSelection", "0", R},
+    {"enableTooltips", "1", R},    {"enableBalloonTooltips", "1", R}, {"showTaskbar", "0", R},
+    {"gaugeSize", "25", R},        {"scrollWheelDirection", "1", R}, {"aspectHidden", "0", R},
+    {"widgetPosition", "0", R},    {"widgetLandscape", "0", R},    {"widgetPortrait", "0", R},
+    {"landscapeHoffset", nullptr, R}, {"landscapeYoffset", nullptr, R}, {"portraitHoffset", nullptr, R},
+    {"portraitYoffset", nullptr, R}, {"prefsFont", "times new roman", R}, {"prefsFontSize", "8", R},
+    {"prefsFontItalics", "false", R}, {"prefsFontColour", "0", R}, {"enableSounds", "1", R},
+    {"debug", "0", R},             {"dblClickCommand", nullptr, R}, {"openFile", nullptr, R},
+    {"defaultEditor", nullptr, R}, {"maximiseFormX", nullptr, R},  {"maximiseFormY", nullptr, R},
+    {"lastSelectedTab", "general", R}, {"skinTheme", "dark", R},   {"windowLevel", "1", R},
+    {"preventDragging", "0", R},   {"opacity", "100", R},          {"widgetHidden", "0", Z},
+    {"hidingTime", "0", R},        {"ignoreMouse", "0", R},        {"firstTimeRun", "true", R},
+    {"formXPos", nullptr, N},      {"formYPos", nullptr, N},       {"unhide", nullptr, N},
+};
+}  // namespace
+
+TEST(SettingKeys, ListsEveryKeyInReadOrderWithItsDefault) {
+    ASSERT_EQ(kSettingKeyCount, std::size(kExpected));
+    for (size_t i = 0; i < kSettingKeyCount; ++i) {
+        const SettingKey& k = kSettingKeys[i];
+        const ExpectedKey& e = kExpected[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_STREQ(k.name, e.name);
+        if (e.defaultValue) EXPECT_STREQ(k.defaultValue, e.defaultValue);
+        else EXPECT_EQ(k.defaultValue, nullptr);
+        EXPECT_EQ(k.atStart, e.atStart);
+    }
+}
+
+// A key bound to the wrong member, or a member no key reaches, would silently never be saved.
+TEST(SettingKeys, EachKeyOwnsItsOwnMemberAndEveryMemberHasAKey) {
+    EXPECT_EQ(sizeof(Settings), kSettingKeyCount * sizeof(std::string));
+    Settings s;
+    for (size_t i = 0; i < kSettingKeyCount; ++i) s.*kSettingKeys[i].field = kSettingKeys[i].name;
+    for (size_t i = 0; i < kSettingKeyCount; ++i) {
+        SCOPED_TRACE(kSettingKeys[i].name);
+        EXPECT_EQ(s.*kSettingKeys[i].field, kSettingKeys[i].name);
+        EXPECT_EQ(&settingKey(kSettingKeys[i].field), &kSettingKeys[i]);
+    }
+    EXPECT_EQ(s.opacity, "opacity");
+    EXPECT_EQ(s.landscapeYoffset, "landscapeYoffset");
+    EXPECT_EQ(s.unhide, "unhide");
+}
+
+TEST(ValidateInputs, FillsEachEmptyValueWithItsDefaultOnly) {
+    Settings s;
+    validateInputs(s);
+    ASSERT_EQ(kSettingKeyCount, std::size(kExpected));
+    for (size_t i = 0; i < kSettingKeyCount; ++i) {
+        SCOPED_TRACE(kExpected[i].name);
+        EXPECT_EQ(s.*kSettingKeys[i].field, kExpected[i].defaultValue ? kExpected[i].defaultValue : "");
+    }
+}
+
+// Whatever the user typed stays, even when it is not a valid choice: checking values is not this step's job.
+TEST(ValidateInputs, KeepsEveryNonEmptyValue) {
+    Settings s;
+    s.gaugeSize = "abc";
+    s.opacity = "7";
+    s.startup = " ";
+    s.firstTimeRun = "false";
+    s.skinTheme = "light";
+    validateInputs(s);
+    EXPECT_EQ(s.gaugeSize, "abc");
+    EXPECT_EQ(s.opacity, "7");
+    EXPECT_EQ(s.startup, " ");
+    EXPECT_EQ(s.firstTimeRun, "false");
+    EXPECT_EQ(s.skinTheme, "light");
+    EXPECT_EQ(s.windowLevel, "1");  // an untouched neighbour still gets its default
+}
