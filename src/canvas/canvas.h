@@ -40,7 +40,7 @@ struct Font {
     float size = 8;  // points
     bool bold = false;
     bool italic = false;
-    COLORREF colour = 0;
+    COLORREF colour = RGB(232, 238, 255);  // light ink: widgets are drawn over the desktop and dark panels
 };
 // A face that exists on this machine: the one asked for, or a sensible installed substitute.
 std::wstring resolveFontFace(const std::string& face);

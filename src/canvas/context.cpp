@@ -54,7 +54,9 @@ void Context::drawImage(const std::string& key, double x, double y, double w, do
 
 void Context::drawText(double x, double y, double w, double h, const std::string& text, bool singleLine,
                        int hAlign, double innerSpace, bool clipToRect, int vAlign, double alpha) {
-    const Rect r = deviceRect(x, y, w, h);
+    // Text is laid out in the part of its rectangle that can be seen, so a line too long for the
+    // window wraps inside it instead of running off its edge.
+    const Rect r = intersect(deviceRect(x, y, w, h), {0, 0, target_.width, target_.height});
     const int a = int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     if (text.empty() || r.empty() || a == 0) return;
     if (!text_) text_ = std::make_unique<TextTarget>(target_);

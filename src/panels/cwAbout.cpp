@@ -58,7 +58,6 @@ void cwAbout::Draw(canvas::Context& cc, int dx, int dy, double mOpacity) {
         cc.drawImage("about", imageLeft_, imageTop_, img->width, img->height, mOpacity);
     W->font.face = g.settings.prefsFont;
     W->font.bold = true;
-    W->font.colour = 0;
     cc.setFont(W->font);
     static const std::string version = programVersionText();
     const std::string text = std::string(124, ' ') + "version " + version;

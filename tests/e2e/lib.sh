@@ -97,14 +97,17 @@ drag() {
 
 near() { local a=$1 b=$2 tol=$3; [ $((a > b ? a - b : b - a)) -le "$tol" ]; }
 
-# Opens the right-click menu over the planet and picks the item that many places above the bottom.
-menu_from_bottom() {
-  local x=$1 y=$2 ups=$3 keys=()
+# Opens the right-click menu over the planet and picks the item that many places above the bottom
+# (menu_from_bottom) or below the top (menu_from_top).
+menu_pick() {
+  local x=$1 y=$2 key=$3 count=$4 keys=()
   xdotool mousemove "$x" "$y" click 3
   wait_until 5 menu_open || fail "the menu did not open"
-  for _ in $(seq 1 "$ups"); do keys+=(Up); done
+  for _ in $(seq 1 "$count"); do keys+=("$key"); done
   xdotool key --delay 60 "${keys[@]}" Return
 }
+menu_from_bottom() { menu_pick "$1" "$2" Up "$3"; }
+menu_from_top() { menu_pick "$1" "$2" Down "$3"; }
 
 # An open popup menu is a visible window of the program without a title.
 menu_open() {

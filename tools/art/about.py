@@ -13,8 +13,9 @@ from planet import render  # noqa: E402
 W, H = 350, 670
 RADIUS = 22
 # Stars behind letters read as stray punctuation, so they keep clear of the text.
-# The first box is where the program writes its version line at run time.
-TEXT_BOXES = [(140, 0, 350, 46), (18, 48, 290, 145), (18, 380, 350, 625), (18, 625, 270, 664)]
+# The first box is the header strip where the program writes its version line at run time.
+HEADER = 24
+TEXT_BOXES = [(0, 0, 350, HEADER + 6), (18, 48, 290, 145), (18, 380, 350, 625), (18, 625, 270, 664)]
 FONTS = "/usr/share/fonts/truetype/dejavu/"
 
 
@@ -48,7 +49,10 @@ def stars(draw, rng, count):
 def rounded_mask(scale=4):
     # Drawn large and shrunk so the corners come out smooth.
     m = Image.new("L", (W * scale, H * scale), 0)
-    ImageDraw.Draw(m).rounded_rectangle((0, 0, W * scale - 1, H * scale - 1), RADIUS * scale, fill=255)
+    # Square top corners: the version line starts right at the top-left of the panel.
+    d = ImageDraw.Draw(m)
+    d.rounded_rectangle((0, 0, W * scale - 1, H * scale - 1), RADIUS * scale, fill=255)
+    d.rectangle((0, 0, W * scale - 1, H * scale // 2), fill=255)
     return m.resize((W, H), Image.LANCZOS)
 
 
@@ -57,6 +61,8 @@ def main():
     img = background()
     draw = ImageDraw.Draw(img)
     stars(draw, rng, 40)
+    draw.rectangle((0, 0, W, HEADER), fill=(30, 44, 84))
+    draw.line((0, HEADER, W, HEADER), fill=(60, 80, 125), width=1)
 
     planet = render(210)
     img.paste(planet, (W - 210 - 28, 150), planet)
@@ -94,6 +100,9 @@ def main():
     border = Image.new("RGBA", (W * 4, H * 4), (0, 0, 0, 0))
     ImageDraw.Draw(border).rounded_rectangle((2, 2, W * 4 - 3, H * 4 - 3), RADIUS * 4 - 2,
                                              outline=(110, 140, 200, 150), width=5)
+    square = Image.new("RGBA", border.size, (0, 0, 0, 0))
+    ImageDraw.Draw(square).rectangle((2, 2, W * 4 - 3, H * 4 - 3), outline=(110, 140, 200, 150), width=5)
+    border.paste(square.crop((0, 0, W * 4, H * 2)), (0, 0))
     img = img.convert("RGBA")
     img.alpha_composite(border.resize((W, H), Image.LANCZOS))
 
