@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A double-click runs dblClickCommand with %userprofile% expanded; after Shift was pressed it opens
+# openFile instead, once.
+source "$(dirname "$0")/lib.sh"
+
+profile="$WINEPREFIX/drive_c/users/$(id -un)"
+rm -f "$profile"/ran-*.txt
+printf '@echo command> "%%USERPROFILE%%\\ran-command.txt"\r\n' >"$profile/orvelle-command.bat"
+printf '@echo file> "%%USERPROFILE%%\\ran-file.txt"\r\n' >"$profile/orvelle-file.bat"
+
+fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false" \
+  'dblClickCommand=%userprofile%\orvelle-command.bat' 'openFile=C:\users\'"$(id -un)"'\orvelle-file.bat'
+start_planet
+read -r cx cy < <(center_of_planet)
+xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 100 1
+wait_until 15 test -f "$profile/ran-command.txt" || fail "the double-click did not run the command"
+[ -f "$profile/ran-file.txt" ] && fail "a plain double-click opened openFile"
+
+# Shift pressed and released over the widget, then a double-click: openFile, not the command.
+rm -f "$profile/ran-command.txt"
+xdotool key shift
+sleep 0.3
+xdotool click --repeat 2 --delay 100 1
+wait_until 15 test -f "$profile/ran-file.txt" || fail "Shift + double-click did not open openFile"
+sleep 1
+[ -f "$profile/ran-command.txt" ] && fail "Shift + double-click also ran the command"
+
+# The flag is used up: the next double-click runs the command again.
+xdotool click --repeat 2 --delay 100 1
+wait_until 15 test -f "$profile/ran-command.txt" || fail "the double-click after the Shift one did not run the command"
+note "ok"
