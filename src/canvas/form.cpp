@@ -197,8 +197,11 @@ void Form::updateToolTip() {
         if (!w->toolTipText().empty()) text = w->toolTipText();
     if (!tip_) {
         if (text.empty()) return;
-        tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
-                               0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        // Unowned: under Wine a window that owns a popup can no longer be made topmost. The form
+        // destroys the tip itself.
+        tip_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
     }
     const Font& f = sharedToolTip().font;
     HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), 96, 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,

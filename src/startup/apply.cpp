@@ -51,8 +51,11 @@ void setWindowZordering() {
     guarded(where("setWindowZordering"), [] {
         const auto insertAfter = zOrderInsertAfter(g.settings.windowLevel);
         if (!insertAfter) return;
-        SetWindowPos(widgetWindow().hwnd(), reinterpret_cast<HWND>(*insertAfter), 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE);
+        const HWND hwnd = widgetWindow().hwnd();
+        const HWND after = reinterpret_cast<HWND>(*insertAfter);
+        // Windows ends "always on top" as part of going to the bottom; Wine keeps it unless told.
+        if (after == HWND_BOTTOM) SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     });
 }
 

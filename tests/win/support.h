@@ -1,0 +1,259 @@
+#pragma once
+// Shared fixture of the Wine tests: a private settings file per test, recorded message boxes, shell
+// calls and sound cues, the widget's windows built as start-up builds them, and torn down again.
+#include "canvas/canvas.h"
+#include "menu/lifecycle.h"
+#include "menu/menuForm.h"
+#include "startup/apply.h"
+#include "startup/globals.h"
+#include "startup/settings.h"
+#include "util/dialogs.h"
+#include "util/shell.h"
+#include "widget/cfMain.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wintest {
+
+// A Linux path as the program sees it under Wine (drive Z: is the Linux root).
+inline std::string zPath(std::string linux) {
+    for (char& c : linux)
+        if (c == '/') c = '\\';
+    return "Z:" + linux;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+// The lines of a file, without their line ends.
+inline std::vector<std::string> fileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline bool hasLine(const std::string& path, const std::string& line) {
+    for (const std::string& l : fileLines(path))
+        if (l == line) return true;
+    return false;
+}
+
+// Whether the key is present in the program's section, told apart from a present but empty value.
+inline bool keyPresent(const std::string& key) {
+    char buf[64];
+    GetPrivateProfileStringA(orvelle::g.section.c_str(), key.c_str(), "<absent>", buf, sizeof buf,
+                             orvelle::g.settingsFile.c_str());
+    return std::string(buf) != "<absent>";
+}
+
+inline std::string fileValue(const std::string& key) {
+    return orvelle::fGetINISetting(orvelle::g.section, key, orvelle::g.settingsFile);
+}
+
+inline void removeTree(const std::string& dir) {
+    WIN32_FIND_DATAA fd;
+    HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string path = dir + "\\" + name;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeTree(path);
+            else DeleteFileA(path.c_str());
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryA(dir.c_str());
+}
+
+// Handles every message waiting for this thread: the forms paint on a posted message.
+inline void pumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// One entry of a real menu, read back through the menu API.
+struct MenuEntry {
+    std::string text;
+    bool separator = false, checked = false;
+    HMENU submenu = nullptr;
+    UINT id = 0;
+};
+
+inline std::vector<MenuEntry> readMenu(HMENU menu) {
+    std::vector<MenuEntry> entries;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
+        GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+        char text[256] = {};
+        GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+        MenuEntry e;
+        e.text = text;
+        e.separator = (info.fType & MFT_SEPARATOR) != 0;
+        e.checked = (info.fState & MFS_CHECKED) != 0;
+        e.submenu = info.hSubMenu;
+        e.id = info.wID;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+// The entry with this caption in the widget's menu or its submenus; empty text when there is none.
+inline MenuEntry findEntry(const std::string& caption, HMENU menu = nullptr) {
+    if (!menu) menu = orvelle::menuForm().popup();
+    for (const MenuEntry& e : readMenu(menu)) {
+        if (!e.separator && e.text == caption) return e;
+        if (e.submenu) {
+            MenuEntry inner = findEntry(caption, e.submenu);
+            if (!inner.text.empty()) return inner;
+        }
+    }
+    return {};
+}
+
+// What the screen shows in a rectangle, one 0x00RRGGBB value per pixel, rows top to bottom.
+inline std::vector<uint32_t> captureScreen(const RECT& r) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<uint32_t> out;
+    if (w <= 0 || h <= 0) return out;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
+    out.assign(p, p + size_t(w) * h);
+    for (uint32_t& v : out) v &= 0xFFFFFF;
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return out;
+}
+
+// Smallest rectangle around the pixels that are not black, as x, y, width, height.
+inline canvas::Rect litBounds(const uint32_t* pixels, int width, int height) {
+    int minX = width, minY = height, maxX = -1, maxY = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[size_t(y) * width + x] & 0xFFFFFF) {
+                if (x < minX) minX = x;
+                if (x > maxX) maxX = x;
+                if (y < minY) minY = y;
+                if (y > maxY) maxY = y;
+            }
+    if (maxX < 0) return {};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+struct Box {
+    std::string text;
+    unsigned style;
+    std::string title;
+};
+
+class WinTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::string(temp) + "orvelle-" + info->name() + "-" + std::to_string(GetCurrentProcessId());
+        for (char& c : dir_)
+            if (c == '/') c = '_';  // parameterised test names carry a slash
+        removeTree(dir_);
+        ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr)) << dir_;
+
+        orvelle::initialiseGlobalVars();
+        orvelle::g.settingsFolder = dir_;
+        orvelle::g.settingsFile = dir_ + "\\settings.ini";
+
+        orvelle::setMsgBoxHook([this](const std::string& text, unsigned style, const std::string& title) {
+            boxes.push_back({text, style, title});
+            return boxAnswer;
+        });
+        orvelle::setShellHook([this](const orvelle::ShellCall& call) {
+            shells.push_back(call);
+            return shellResult;
+        });
+        orvelle::setSoundHook([this](const std::string& path) { sounds.push_back(path); });
+    }
+
+    void TearDown() override {
+        orvelle::unloadAllForms(false);
+        canvas::images().clear();
+        orvelle::setMsgBoxHook(nullptr);
+        orvelle::setShellHook(nullptr);
+        orvelle::setSoundHook(nullptr);
+        // Any trapped error anywhere in the test shows up as a report box.
+        for (const Box& b : boxes) EXPECT_NE(b.text.rfind("Error ", 0), 0u) << b.text;
+        removeTree(dir_);
+    }
+
+    const std::string& folder() const { return dir_; }
+
+    // Writes keys into the settings file through the profile API, as a user's file would hold them.
+    void writeKeys(const Keys& keys) {
+        for (const auto& k : keys)
+            WritePrivateProfileStringA(orvelle::g.section.c_str(), k.first.c_str(), k.second.c_str(),
+                                       orvelle::g.settingsFile.c_str());
+    }
+
+    // What start-up does with a settings file: read it, build the windows, show the widget, apply.
+    void startWidget(const Keys& keys = {}) {
+        writeKeys(keys);
+        orvelle::readSettingsFile(orvelle::g.section, orvelle::g.settingsFile);
+        orvelle::fMain().InitAndShowAsFreeForm(0, 0, 1000, 1000, "planet Widget");
+        orvelle::widgetWindow().show();
+        orvelle::adjustMainControls();
+        pumpMessages();
+    }
+
+    std::vector<Box> boxes;
+    std::vector<orvelle::ShellCall> shells;
+    std::vector<std::string> sounds;
+    int boxAnswer = IDOK;
+    long long shellResult = 42;
+
+private:
+    std::string dir_;
+};
+
+}  // namespace wintest
