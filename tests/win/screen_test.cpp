@@ -1,0 +1,101 @@
+// Screen measurements, orientation placement, the resolution check and where the preferences open.
+#include "support.h"
+
+#include "forms/forms.h"
+#include "menu/commands.h"
+#include "placement/screen.h"
+#include "widget/cwPlanet.h"
+#include "widget/frmTimer.h"
+
+using namespace orvelle;
+using namespace wintest;
+
+namespace {
+
+class Screen : public WinTest {};
+
+TEST_F(Screen, MeasuresThePrimaryDisplay) {
+    startWidget();
+    determineScreenDimensions();
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    HDC dc = GetDC(nullptr);
+    const int tpp = 1440 / GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(g.screenWidthPixels, w);
+    EXPECT_EQ(g.screenHeightPixels, h);
+    EXPECT_EQ(g.screenTwipsPerPixelX, tpp);
+    EXPECT_EQ(g.screenWidthTwips, w * tpp);
+    EXPECT_EQ(g.screenHeightTwips, h * g.screenTwipsPerPixelY);
+    EXPECT_EQ(g.oldScreenWidthPixels, w);
+    EXPECT_EQ(g.oldScreenHeightPixels, h);
+}
+
+TEST_F(Screen, PlacesForTheOrientationAndHidesWhereAsked) {
+    startWidget({{"widgetLandscape", "1"}, {"landscapeHoffset", "640"}, {"landscapeYoffset", "-5"},
+                 {"aspectHidden", "2"}, {"opacity", "90"}});
+    determineScreenDimensions();
+    ASSERT_GT(g.screenWidthPixels, g.screenHeightPixels) << "the test display is landscape";
+    const int framesBefore = widgetWindow().framesPresented();
+    mainScreen();
+    EXPECT_EQ(g.screenOrientation, "landscape");
+    EXPECT_EQ(widgetWindow().left(), 640);
+    EXPECT_EQ(widgetWindow().top(), 0);  // pulled back onto the screen
+    EXPECT_EQ(planetWidget->opacity(), 0);
+    pumpMessages();
+    EXPECT_EQ(widgetWindow().framesPresented(), framesBefore) << "hiding by orientation waits for the next paint";
+}
+
+TEST_F(Screen, ResolutionCheckActsOnlyOnAChange) {
+    startWidget();
+    determineScreenDimensions();
+    widgetWindow().move(-300, 40);  // off screen: only a placement would bring it back
+
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(widgetWindow().left(), -300) << "an unchanged resolution must not re-place the widget";
+
+    g.oldScreenWidthPixels = 800;
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(widgetWindow().left(), 10);
+    EXPECT_EQ(widgetWindow().top(), 40);
+    EXPECT_EQ(g.oldScreenWidthPixels, g.screenWidthPixels);
+}
+
+// The preferences window is not built yet; any form can stand in for where it opens.
+class PrefsStandIn : public forms::Form {
+public:
+    PrefsStandIn() : forms::Form("prefs", WS_OVERLAPPEDWINDOW, 0) { setSize(9000, 6000); }
+};
+
+TEST_F(Screen, PreferencesOpenBesideAWidgetAtTheRightEdge) {
+    const struct {
+        const char* formXPos;
+        const char* formYPos;
+        float widgetLeft;
+        int expectLeft, expectTop;
+    } cases[] = {
+        {"0", "600", 1800, -1, 600},    // would overlap the widget: 200 twips to its left
+        {"0", "600", 40, 0, 600},       // room beside it: stays at the left edge
+        {"-450", "-30", 40, 0, 0},      // remembered off screen: clamped
+        {"3000", "1500", 1800, 3000, 1500},
+    };
+    startWidget();
+    determineScreenDimensions();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formXPos);
+        writeKeys({{"formXPos", c.formXPos}, {"formYPos", c.formYPos}});
+        widgetWindow().move(c.widgetLeft, 100);
+        PrefsStandIn prefs;
+        placeAndShowPrefs(prefs);
+        const int tpp = g.screenTwipsPerPixelX;
+        const int expectLeft = c.expectLeft >= 0 ? c.expectLeft : int(c.widgetLeft * tpp - (prefs.width() + 200));
+        EXPECT_NEAR(prefs.left(), expectLeft, tpp);
+        EXPECT_NEAR(prefs.top(), c.expectTop, g.screenTwipsPerPixelY);
+        EXPECT_TRUE(prefs.visible());
+
+        prefs.setLeft(4500);
+        placeAndShowPrefs(prefs);  // already open: neither moved nor re-placed
+        EXPECT_NEAR(prefs.left(), 4500, tpp);
+    }
+}
+
+}  // namespace
