@@ -162,7 +162,6 @@ private:
     int width_, height_;
     Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents
     bool pending_ = false;
-    bool everShown_ = false;
     int wheelRemainder_ = 0;
     int frames_ = 0;
     std::vector<std::shared_ptr<Widget>> widgets_;

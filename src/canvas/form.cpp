@@ -99,11 +99,9 @@ void Form::move(float left, float top) {
 }
 
 void Form::show() {
-    if (!everShown_) {
-        everShown_ = true;
-        pending_ = true;
-        renderNow();
-    }
+    // The first frame comes from the loop, after whatever else the caller sets up (size, opacity):
+    // rendering here would flash a frame that is out of date at once.
+    invalidate();
     // Showing activates, as a shown form does: the wheel goes to the active window.
     ShowWindow(hwnd_, SW_SHOW);
 }

@@ -30,7 +30,7 @@ sleep 0.5
 read -r _ _ w2 _ < <(geometry)
 [ "$w2" = "$w1" ] || fail "Ctrl+Shift+wheel resized ($w1 -> $w2)"
 ini_has gaugeSize && fail "the wheel wrote gaugeSize to the file"
-kill -9 "$E2E_PID"
+stop_planet
 
 fresh_settings "maximiseFormX= 100" "maximiseFormY= 100" "preventDragging=1" "firstTimeRun=false"
 start_planet

@@ -30,13 +30,13 @@ check_planet() {  # gaugeSize left top
 }
 
 check_planet 25 0 0
-kill -9 "$E2E_PID"
+stop_planet
 
 fresh_settings "gaugeSize=100" "maximiseFormX= 200" "maximiseFormY= 100" "firstTimeRun=false"
 start_planet
 sleep 0.5
 check_planet 100 200 100
-kill -9 "$E2E_PID"
+stop_planet
 
 # Nonsense everywhere: the widget still starts; "abc" as a size is the 5 percent minimum.
 fresh_settings "gaugeSize=abc" "windowLevel=7" "hidingTime=9" "widgetHidden=1" "opacity=55x" \

@@ -19,9 +19,19 @@ E2E_INI="$E2E_SETTINGS_DIR/settings.ini"
 E2E_SHOTS="${ORVELLE_ENV_DIR:-$E2E_ROOT/build}/shots"
 mkdir -p "$E2E_SHOTS"
 
-e2e_cleanup() {
+no_planet_window() { ! xdotool search --onlyvisible --name '^planet Widget$' >/dev/null 2>&1; }
+
+# Ends the program the hard way and waits until its windows are gone, so the next start cannot be
+# mistaken for this one.
+stop_planet() {
   local p
-  for p in "${E2E_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${E2E_PIDS[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  E2E_PIDS=()
+  wait_until 10 no_planet_window
+}
+
+e2e_cleanup() {
+  stop_planet
   [ -n "$E2E_OWN_ENV" ] && orvelle_env_stop
   return 0
 }
@@ -56,11 +66,15 @@ wait_until() {
 }
 
 start_planet() {
+  wait_until 10 no_planet_window || fail "a widget window from before is still there"
   wine "$E2E_DIST/planet.exe" "$@" >/dev/null 2>&1 &
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
-  wait_until 30 planet_window >/dev/null || fail "the widget window did not appear"
+  wait_until 30 planet_drawn || fail "the widget window did not appear"
 }
+
+# The window is up and holds its first frame (before that it is a 1 x 1 stub).
+planet_drawn() { local g; g=($(geometry 2>/dev/null)) && [ "${g[2]:-0}" -gt 1 ]; }
 
 planet_running() { kill -0 "$E2E_PID" 2>/dev/null; }
 

@@ -18,7 +18,7 @@ for other in "unhide now" "Unhide" "UNHIDE"; do
   sleep 0.5
   planet_running || fail "'$other' ended the program"
   [ "$(ini unhide)" = "no" ] || fail "'$other' counted as a request"
-  kill -9 "$E2E_PID"; sleep 0.3
+  stop_planet
 done
 
 ini_set unhide "true"

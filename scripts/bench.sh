@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# Benchmark, not a test: it prints figures and never fails because they are slow. In one run, under its own
+# Xvfb + openbox + Wine prefix, it sets planet.exe against minimal programs built in the same tree:
+#   1. launch to the first presented frame (planet pixels on screen; also to the window being mapped):
+#      medians of runs alternating planet.exe with bench/minimal_frame.exe (GDI+, the same PNG, one
+#      layered frame, two idle timers), warm wineserver. planet.exe is timed both as a repeat start
+#      (settings.ini present) and as a first start (its settings folder deleted before each run).
+#   2. one Ctrl+wheel step at zoom 1.2 (zoom change, re-scale, render, present) against a bare memset clear
+#      and UpdateLayeredWindow of the same 1200x1200 surface, in process (bench/wheel_step.exe).
+#   3. user+system CPU time of both programs idling side by side for 60 s.
+#   4. their resident memory (VmRSS) a few seconds after start.
+# Every ratio is program / baseline, so lower is better. Knobs: BENCH_RUNS (launches of each kind, 5),
+# BENCH_IDLE_S (60), BENCH_FRAMES (40 per-frame samples).
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${BENCH_RUNS:-5}
+idle_s=${BENCH_IDLE_S:-60}
+frames=${BENCH_FRAMES:-40}
+settle_s=3
+hold_ms=400  # a launched program lives this long after its first frame, so it finishes starting up
+work=$root/build/bench
+mkdir -p "$work"
+note() { echo "bench: $*" >&2; }
+
+note "building"
+bash "$root/scripts/build.sh" win >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+planet_exe=$root/build/win/dist/planet.exe
+minimal_exe=$root/build/win/bench/minimal_frame.exe
+wheel_exe=$root/build/win/bench/wheel_step.exe
+planet_caption='planet Widget'
+minimal_caption='Orvelle minimal frame'
+# The PNG planet.exe loads, as a Windows path (Z: is the Unix root).
+image_unix=$root/build/win/dist/resources/images/orvelle.png
+image_win="Z:${image_unix//\//\\}"
+
+# The watcher sees the frame itself; without X headers we fall back to polling xdotool, which sees the
+# mapping only and costs a process per poll.
+xwatch=""
+if cc -O2 -o "$work/xwatch" "$root/bench/xwatch.c" -lX11 >"$work/xwatch-build.log" 2>&1; then
+  xwatch=$work/xwatch
+else
+  note "no X11 headers (libx11-dev): timing launches with xdotool, window mapping only"
+fi
+
+source "$root/scripts/wine-env.sh"
+running=()  # pids of programs left running for the idle and memory figures
+watchers=()
+cleanup() {
+  local p
+  for p in "${running[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${watchers[@]}"; do wait "$p" 2>/dev/null; done
+  orvelle_env_stop
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+note "starting Xvfb, openbox and Wine"
+orvelle_env_start "$work/env" || exit 1
+settings_dir=$ORVELLE_APPDATA/Orvelle
+export XWATCH_LOG=$work/programs.log
+: >"$XWATCH_LOG"
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Polls xdotool for a visible window; prints its launch-relative time or -1.
+poll_visible() {
+  local caption=$1 t0=$2 limit=$3
+  while [ $(($(now_ms) - t0)) -lt "$limit" ]; do
+    if xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1; then
+      echo $(($(now_ms) - t0))
+      return
+    fi
+    sleep 0.005
+  done
+  echo -1
+}
+
+# Launches a program, prints "MAPPED_MS DRAWN_MS" (-1 when not seen) and ends it again.
+launch_once() {
+  local caption=$1
+  shift
+  if [ -n "$xwatch" ]; then
+    "$xwatch" --hold "$hold_ms" "$caption" 20000 "$@" | sed -E 's/.*mapped_ms=([-0-9.]+) drawn_ms=([-0-9.]+).*/\1 \2/'
+    return
+  fi
+  local t0 pid mapped
+  t0=$(now_ms)
+  "$@" >>"$XWATCH_LOG" 2>&1 &
+  pid=$!
+  mapped=$(poll_visible "$caption" "$t0" 20000)
+  sleep "$(awk -v ms="$hold_ms" 'BEGIN { print ms / 1000 }')"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  echo "$mapped -1"
+}
+
+# Starts a program to keep running; sets started_pid once its window is up (0 when it never came).
+start_running() {
+  local caption=$1 result=$2
+  shift 2
+  started_pid=0
+  if [ -n "$xwatch" ]; then
+    "$xwatch" "$caption" 20000 "$@" >"$result" &
+    watchers+=($!)
+    local i
+    for i in $(seq 1 250); do grep -q 'drawn_ms' "$result" 2>/dev/null && break; sleep 0.1; done
+    started_pid=$(sed -nE 's/^pid=([0-9]+).*/\1/p' "$result")
+    started_pid=${started_pid:-0}
+  else
+    local t0
+    t0=$(now_ms)
+    "$@" >>"$XWATCH_LOG" 2>&1 &
+    started_pid=$!
+    poll_visible "$caption" "$t0" 20000 >"$result"
+  fi
+  [ "$started_pid" -gt 0 ] && running+=("$started_pid")
+}
+
+median() {  # of the arguments, ignoring -1 (not seen); "n/a" when none
+  printf '%s\n' "$@" | awk '$1 >= 0' | sort -n | awk '{ v[NR] = $1 }
+    END { if (NR == 0) print "n/a"; else if (NR % 2) printf "%.1f\n", v[(NR + 1) / 2];
+          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() {  # program baseline
+  awk -v p="$1" -v b="$2" 'BEGIN {
+    if (p == "n/a" || b == "n/a" || p == "" || b == "") print "n/a";
+    else if (b + 0 == 0) print "undefined";
+    else printf "%.2f\n", p / b }'
+}
+
+# ---- 1. launch to first frame ------------------------------------------------------------------------
+note "launch: a warm-up pair, then $runs rounds of minimal / planet repeat start / planet first start"
+launch_once "$planet_caption" wine "$planet_exe" >/dev/null
+launch_once "$minimal_caption" wine "$minimal_exe" "$image_win" >/dev/null
+m_map=() m_draw=() r_map=() r_draw=() f_map=() f_draw=()
+for r in $(seq 1 "$runs"); do
+  # Each launch returns only once its program has ended: $(...) waits for the watcher to exit.
+  read -r a b <<<"$(launch_once "$minimal_caption" wine "$minimal_exe" "$image_win")"
+  m_map+=("$a") m_draw+=("$b")
+  read -r a b <<<"$(launch_once "$planet_caption" wine "$planet_exe")"  # settings.ini from the run before
+  r_map+=("$a") r_draw+=("$b")
+  rm -rf "$settings_dir"
+  read -r a b <<<"$(launch_once "$planet_caption" wine "$planet_exe")"
+  f_map+=("$a") f_draw+=("$b")
+done
+
+# ---- 2. wheel step ---------------------------------------------------------------------------------------
+note "wheel step: $frames frames of each kind"
+timeout -k 3 120 wine "$wheel_exe" "$image_win" "$frames" >"$work/wheel.txt" 2>"$work/wheel.err"
+wheel() { sed -nE "s/^$1=([-0-9.]+).*/\1/p" "$work/wheel.txt" | tr -d '\r'; }
+
+# ---- 3 and 4. idle CPU and memory --------------------------------------------------------------------------
+note "idle: both programs side by side, ${settle_s} s to settle, then ${idle_s} s"
+start_running "$planet_caption" "$work/idle-planet.txt" wine "$planet_exe"
+planet_pid=$started_pid
+start_running "$minimal_caption" "$work/idle-minimal.txt" wine "$minimal_exe" "$image_win"
+minimal_pid=$started_pid
+
+alive() { [ "$1" -gt 0 ] && [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"; }
+cpu_ms() {  # user+system of a whole process, from its clock ticks
+  alive "$1" || { echo n/a; return; }
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f\n", ($12 + $13) * 1000 / hz }' "/proc/$1/stat"
+}
+# Time on CPU of the live threads, user and system alike, kept by the scheduler in nanoseconds. An idle
+# program uses a few milliseconds a minute, below the 10 ms resolution of the tick counts above.
+sched_ms() {
+  alive "$1" || { echo n/a; return; }
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.1f\n", s / 1e6 }'
+}
+threads() { ls "/proc/$1/task" 2>/dev/null | sort | tr '\n' ' '; }
+rss_mb() {
+  alive "$1" || { echo n/a; return; }
+  awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"
+}
+# Wine's timers and message waits go through the wineserver: its CPU belongs to both programs at once.
+server_pid() {  # the one serving our prefix: its working folder is named after the prefix's device and inode
+  local want p
+  want=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+  for p in /proc/[0-9]*; do
+    case "$(cat "$p/comm" 2>/dev/null)" in wineserver*) ;; *) continue ;; esac
+    [ "$(basename "$(readlink "$p/cwd" 2>/dev/null)")" = "$want" ] && { echo "${p#/proc/}"; return; }
+  done
+  echo 0
+}
+
+sleep "$settle_s"
+p_rss=$(rss_mb "$planet_pid") m_rss=$(rss_mb "$minimal_pid")
+srv=$(server_pid)
+p_cpu0=$(cpu_ms "$planet_pid") m_cpu0=$(cpu_ms "$minimal_pid") s_cpu0=$(sched_ms "$srv")
+p_sch0=$(sched_ms "$planet_pid") m_sch0=$(sched_ms "$minimal_pid")
+p_thr0=$(threads "$planet_pid") m_thr0=$(threads "$minimal_pid")
+sleep "$idle_s"
+p_cpu1=$(cpu_ms "$planet_pid") m_cpu1=$(cpu_ms "$minimal_pid") s_cpu1=$(sched_ms "$srv")
+p_sch1=$(sched_ms "$planet_pid") m_sch1=$(sched_ms "$minimal_pid")
+p_thr1=$(threads "$planet_pid") m_thr1=$(threads "$minimal_pid")
+diff_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.0f\n", b - a }'; }
+p_cpu=$(diff_of "$p_cpu0" "$p_cpu1") m_cpu=$(diff_of "$m_cpu0" "$m_cpu1")
+s_cpu=$(awk -v a="$s_cpu0" -v b="$s_cpu1" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }')
+p_sch=$(awk -v a="$p_sch0" -v b="$p_sch1" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }')
+m_sch=$(awk -v a="$m_sch0" -v b="$m_sch1" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }')
+
+# ---- the report --------------------------------------------------------------------------------------------
+echo
+echo "launch runs, ms from launch (window mapped / first frame on screen):"
+echo "  minimal_frame          : ${m_map[*]} / ${m_draw[*]}"
+echo "  planet, repeat start   : ${r_map[*]} / ${r_draw[*]}"
+echo "  planet, first start    : ${f_map[*]} / ${f_draw[*]}"
+if [ -s "$work/wheel.txt" ]; then
+  echo "wheel step, median ms per frame: alternating zoom $(wheel alternating_ms), same size $(wheel same_size_ms)," \
+    "of which re-scaling 800 to 684 px alone $(wheel resample_ms); bare present of the 684 px corner $(wheel bare_area_ms)" \
+    "($(wheel presented) of $(wheel frames) alternating steps painted)"
+else
+  echo "wheel step: wheel_step.exe printed nothing (see $work/wheel.err)"
+fi
+echo "idle: the wineserver, which serves both programs' timers and waits, used ${s_cpu} ms over the same ${idle_s} s"
+[ "$p_thr0" = "$p_thr1" ] || echo "idle: planet.exe's threads changed during the window; the scheduler figure misses ended ones"
+[ "$m_thr0" = "$m_thr1" ] || echo "idle: minimal_frame.exe's threads changed during the window; the scheduler figure misses ended ones"
+alive "$planet_pid" || echo "idle: planet.exe was not running at the end"
+alive "$minimal_pid" || echo "idle: minimal_frame.exe was not running at the end"
+echo
+
+row() { printf '%-62s %10s %10s %9s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
+printf '%-62s %10s %10s %9s\n' "what (program against baseline, medians)" program baseline ratio
+mr=$(median "${m_draw[@]}")
+row "1. launch to first frame, repeat start, ms" "$(median "${r_draw[@]}")" "$mr"
+row "   launch to window mapped, repeat start, ms" "$(median "${r_map[@]}")" "$(median "${m_map[@]}")"
+row "   launch to first frame, first start (settings deleted), ms" "$(median "${f_draw[@]}")" "$mr"
+row "2. Ctrl+wheel step at zoom 1.2 (re-scale each), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_full_ms)"
+row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel bare_full_ms)"
+row "3. CPU over ${idle_s} s idle (user+system, scheduler), ms" "$p_sch" "$m_sch"
+row "   the same from tick counts (10 ms resolution), ms" "$p_cpu" "$m_cpu"
+row "4. resident memory ${settle_s} s after start (VmRSS), MB" "$p_rss" "$m_rss"
+if [ "$m_cpu" = "0" ] || [ "$m_sch" = "0.0" ]; then
+  echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
+fi
+echo "baselines: 1, 3, 4 bench/minimal_frame.exe; 2 memset + UpdateLayeredWindow of the whole 1200x1200 surface"
+exit 0
