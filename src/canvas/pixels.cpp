@@ -27,10 +27,11 @@ uint32_t premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 namespace {
 
-// Weights for one output index: first source index and 14-bit fixed-point weights summing to 1<<14.
+// Weights for one output index: first source index and 8-bit weights summing to 256. Eight bits let
+// two channels share one 32-bit lane (255 * 256 fits in 16 bits), which halves the multiplies.
 struct Taps {
     std::vector<int> first, count;
-    std::vector<int16_t> weights;
+    std::vector<uint32_t> weights;
     int maxTaps = 0;
 };
 
@@ -55,25 +56,22 @@ Taps makeTaps(int srcLen, int dstLen) {
             for (int s = lo; s <= hi; ++s) w[s - lo] = 1;
             sum = hi - lo + 1;
         }
-        int16_t* out = &t.weights[size_t(i) * t.maxTaps];
-        int total = 0;
-        for (int s = lo; s <= hi; ++s) total += out[s - lo] = int16_t(std::lround(w[s - lo] / sum * 16384));
-        out[std::lround(centre) >= lo && std::lround(centre) <= hi ? std::lround(centre) - lo : 0] += 16384 - total;
+        uint32_t* out = &t.weights[size_t(i) * t.maxTaps];
+        int total = 0, heaviest = 0;
+        for (int s = lo; s <= hi; ++s) {
+            total += int(out[s - lo] = uint32_t(std::lround(w[s - lo] / sum * 256)));
+            if (out[s - lo] > out[heaviest]) heaviest = s - lo;
+        }
+        out[heaviest] += 256 - total;  // exact sum keeps a uniform image uniform
         t.first[i] = lo;
         t.count[i] = hi - lo + 1;
     }
     return t;
 }
 
-inline uint32_t pack(const int32_t acc[4]) {
-    uint32_t out = 0;
-    int a = std::clamp((acc[3] + 8192) >> 14, 0, 255);
-    for (int c = 0; c < 4; ++c) {
-        int v = std::clamp((acc[c] + 8192) >> 14, 0, 255);
-        if (c < 3) v = std::min(v, a);  // premultiplied colour never exceeds its alpha
-        out |= uint32_t(v) << (8 * c);
-    }
-    return out;
+// Sums of weighted pixels, red-blue and alpha-green lanes, rounded back to a pixel.
+inline uint32_t packLanes(uint32_t rb, uint32_t ag) {
+    return (((rb + 0x00800080) >> 8) & 0x00FF00FF) | ((ag + 0x00800080) & 0xFF00FF00);
 }
 
 }  // namespace
@@ -87,26 +85,34 @@ Pixmap resample(const Pixmap& src, int width, int height) {
         const uint32_t* in = &src.pixels[size_t(y) * src.width];
         uint32_t* out = &mid.pixels[size_t(y) * width];
         for (int x = 0; x < width; ++x) {
-            int32_t acc[4] = {0, 0, 0, 0};
-            const int16_t* w = &tx.weights[size_t(x) * tx.maxTaps];
+            const uint32_t* w = &tx.weights[size_t(x) * tx.maxTaps];
             const uint32_t* p = in + tx.first[x];
-            for (int k = 0; k < tx.count[x]; ++k)
-                for (int c = 0; c < 4; ++c) acc[c] += int32_t((p[k] >> (8 * c)) & 0xFF) * w[k];
-            out[x] = pack(acc);
+            uint32_t rb = 0, ag = 0;
+            for (int k = 0; k < tx.count[x]; ++k) {
+                rb += (p[k] & 0x00FF00FF) * w[k];
+                ag += ((p[k] >> 8) & 0x00FF00FF) * w[k];
+            }
+            out[x] = packLanes(rb, ag);
         }
     }
+    // Row by row, so every pass over the intermediate image reads memory in order.
     Pixmap dst(width, height);
+    std::vector<uint32_t> rb(static_cast<size_t>(width)), ag(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
-        const int16_t* w = &ty.weights[size_t(y) * ty.maxTaps];
-        uint32_t* out = &dst.pixels[size_t(y) * width];
-        for (int x = 0; x < width; ++x) {
-            int32_t acc[4] = {0, 0, 0, 0};
-            for (int k = 0; k < ty.count[y]; ++k) {
-                uint32_t p = mid.pixels[size_t(ty.first[y] + k) * width + x];
-                for (int c = 0; c < 4; ++c) acc[c] += int32_t((p >> (8 * c)) & 0xFF) * w[k];
+        std::fill(rb.begin(), rb.end(), 0u);
+        std::fill(ag.begin(), ag.end(), 0u);
+        const uint32_t* w = &ty.weights[size_t(y) * ty.maxTaps];
+        for (int k = 0; k < ty.count[y]; ++k) {
+            const uint32_t* row = &mid.pixels[size_t(ty.first[y] + k) * width];
+            const uint32_t weight = w[k];
+            if (weight == 0) continue;
+            for (int x = 0; x < width; ++x) {
+                rb[size_t(x)] += (row[x] & 0x00FF00FF) * weight;
+                ag[size_t(x)] += ((row[x] >> 8) & 0x00FF00FF) * weight;
             }
-            out[x] = pack(acc);
         }
+        uint32_t* out = &dst.pixels[size_t(y) * width];
+        for (int x = 0; x < width; ++x) out[x] = packLanes(rb[size_t(x)], ag[size_t(x)]);
     }
     return dst;
 }
