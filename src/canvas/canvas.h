@@ -28,7 +28,7 @@ public:
 
 private:
     struct Entry {
-        Pixmap original, sized;
+        Pixmap original, sized, scratch;
     };
     std::map<std::string, Entry> entries_;
 };
@@ -149,7 +149,7 @@ private:
     void present(const Rect& box);
     void placeWindow();
     Widget* widgetAt(float x, float y);
-    bool toLogical(float& x, float& y) const;
+    void toLogical(float& x, float& y) const;
 
     HWND hwnd_ = nullptr;
     HWND tip_ = nullptr;

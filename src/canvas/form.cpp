@@ -172,12 +172,11 @@ void Form::present(const Rect& box) {
     ++frames_;
 }
 
-bool Form::toLogical(float& x, float& y) const {
+void Form::toLogical(float& x, float& y) const {
     // The message's own position: a burst of moves must each see where the pointer was, not where it is.
     const DWORD pos = GetMessagePos();
     x = float(short(LOWORD(pos))) - left_;
     y = float(short(HIWORD(pos))) - top_;
-    return true;
 }
 
 Widget* Form::widgetAt(float x, float y) {

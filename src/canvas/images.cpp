@@ -48,7 +48,8 @@ const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
     if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
     Entry& e = it->second;
     if (width == e.original.width && height == e.original.height) return &e.original;
-    if (e.sized.width != width || e.sized.height != height) e.sized = resample(e.original, width, height);
+    if (e.sized.width != width || e.sized.height != height)
+        resampleInto(e.original, width, height, e.sized, e.scratch);
     return &e.sized;
 }
 

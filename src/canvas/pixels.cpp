@@ -77,10 +77,30 @@ inline uint32_t packLanes(uint32_t rb, uint32_t ag) {
 }  // namespace
 
 Pixmap resample(const Pixmap& src, int width, int height) {
-    if (width <= 0 || height <= 0 || src.width <= 0 || src.height <= 0) return {};
-    if (width == src.width && height == src.height) return src;
+    Pixmap out, scratch;
+    resampleInto(src, width, height, out, scratch);
+    return out;
+}
+
+// Reshapes a pixmap without giving back its memory: sizes change at every wheel step, and fresh
+// allocations of this size cost more than the filtering under some systems.
+static void reshape(Pixmap& p, int width, int height) {
+    p.width = width;
+    p.height = height;
+    p.pixels.resize(size_t(width) * height);
+}
+
+void resampleInto(const Pixmap& src, int width, int height, Pixmap& dst, Pixmap& mid) {
+    if (width <= 0 || height <= 0 || src.width <= 0 || src.height <= 0) {
+        reshape(dst, 0, 0);
+        return;
+    }
+    if (width == src.width && height == src.height) {
+        dst = src;
+        return;
+    }
     const Taps tx = makeTaps(src.width, width), ty = makeTaps(src.height, height);
-    Pixmap mid(width, src.height);
+    reshape(mid, width, src.height);
     for (int y = 0; y < src.height; ++y) {
         const uint32_t* in = &src.pixels[size_t(y) * src.width];
         uint32_t* out = &mid.pixels[size_t(y) * width];
@@ -96,7 +116,7 @@ Pixmap resample(const Pixmap& src, int width, int height) {
         }
     }
     // Row by row, so every pass over the intermediate image reads memory in order.
-    Pixmap dst(width, height);
+    reshape(dst, width, height);
     std::vector<uint32_t> rb(static_cast<size_t>(width)), ag(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(rb.begin(), rb.end(), 0u);
@@ -114,7 +134,6 @@ Pixmap resample(const Pixmap& src, int width, int height) {
         uint32_t* out = &dst.pixels[size_t(y) * width];
         for (int x = 0; x < width; ++x) out[x] = packLanes(rb[size_t(x)], ag[size_t(x)]);
     }
-    return dst;
 }
 
 // All four premultiplied channels times a/255 at once, two channels per 32-bit lane, rounded exactly

@@ -36,6 +36,8 @@ uint32_t premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 // Separable tent filter whose support widens when shrinking, so large reductions average every
 // source pixel instead of skipping most of them.
 Pixmap resample(const Pixmap& src, int width, int height);
+// The same into `dst`, with `scratch` for the intermediate pass; both keep their memory between calls.
+void resampleInto(const Pixmap& src, int width, int height, Pixmap& dst, Pixmap& scratch);
 
 // Source-over of `src` at (x, y) with an extra alpha factor 0..255, clipped to `dst`.
 void blendOver(const PixelView& dst, const Pixmap& src, int x, int y, unsigned alpha);

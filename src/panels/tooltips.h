@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+namespace canvas {
+class Widget;
+}
+
 namespace orvelle {
 
 void CreateToolTip(HWND owner, const std::string& text, int icon, const std::string& title, long textColour,
@@ -14,12 +18,6 @@ void DestroyToolTip();
 HWND currentToolTip();
 
 void setMainTooltips();
-}  // namespace orvelle
-
-namespace canvas {
-class Widget;
-}
-
-namespace orvelle {
 void ChangeToolTipWidgetDefaultSettings(canvas::Widget& w);
+
 }  // namespace orvelle

@@ -9,11 +9,11 @@
 
 namespace orvelle {
 
-static const Where kWhere(const char* proc) { return {proc, ModuleKind::Module, "modSettings"}; }
+static Where where(const char* proc) { return {proc, ModuleKind::Module, "modSettings"}; }
 
 std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file) {
     std::string result;
-    guarded(kWhere("fGetINISetting"), [&] {
+    guarded(where("fGetINISetting"), [&] {
         char buf[500];
         DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buf, sizeof buf, file.c_str());
         result.assign(buf, n);
@@ -23,13 +23,13 @@ std::string fGetINISetting(const std::string& section, const std::string& key, c
 
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file) {
-    guarded(kWhere("sPutINISetting"), [&] {
+    guarded(where("sPutINISetting"), [&] {
         WritePrivateProfileStringA(section.c_str(), key.c_str(), value ? value->c_str() : nullptr, file.c_str());
     });
 }
 
 void getToolSettingsFile() {
-    guarded(kWhere("getToolSettingsFile"), [] {
+    guarded(where("getToolSettingsFile"), [] {
         g.settingsFolder = fSpecialFolder(CSIDL_APPDATA) + g.folderName;
         g.settingsFile = g.settingsFolder + "\\settings.ini";
         if (!fDirExists(g.settingsFolder)) CreateDirectoryA(g.settingsFolder.c_str(), nullptr);
@@ -43,7 +43,7 @@ void getToolSettingsFile() {
 }
 
 void readSettingsFile(const std::string& section, const std::string& file) {
-    guarded(kWhere("readSettingsFile"), [&] {
+    guarded(where("readSettingsFile"), [&] {
         if (!fFExists(file)) return;
         for (size_t i = 0; i < kSettingKeyCount; ++i) {
             const SettingKey& k = kSettingKeys[i];
@@ -63,7 +63,7 @@ std::string readSettingDirect(SettingField field) {
 }
 
 void savestring(HKEY root, const std::string& subkey, const std::string& valueName, const std::string& data) {
-    guarded(kWhere("savestring"), [&] {
+    guarded(where("savestring"), [&] {
         HKEY key = nullptr;
         if (RegCreateKeyA(root, subkey.c_str(), &key) != ERROR_SUCCESS) return;
         RegSetValueExA(key, valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
