@@ -187,6 +187,8 @@ private:
 
 // ---- the loop -----------------------------------------------------------------------------------------
 bool messageLoopRunning();
+// How many times the loop has been entered in this process (a reload must not add to it).
+int messageLoopEntries();
 // Enters the loop; returns when it ends. Refuses to nest: a call while running returns at once.
 void runMessageLoop();
 void quitMessageLoop();

@@ -11,6 +11,7 @@ std::map<UINT_PTR, Timer*>& timers() {
     return t;
 }
 bool loopRunning = false;
+int loopEntries = 0;
 
 }  // namespace
 
@@ -84,10 +85,12 @@ void runSoon(std::function<void()> job) {
 }
 
 bool messageLoopRunning() { return loopRunning; }
+int messageLoopEntries() { return loopEntries; }
 
 void runMessageLoop() {
     if (loopRunning) return;
     loopRunning = true;
+    ++loopEntries;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

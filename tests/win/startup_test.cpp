@@ -1,0 +1,68 @@
+// The whole start-up sequence, and reloads run from inside its loop.
+#include "support.h"
+
+#include "menu/menuForm.h"
+#include "startup/startup.h"
+#include "util/files.h"
+#include "widget/cwPlanet.h"
+#include "widget/frmTimer.h"
+
+#include <shlobj.h>
+
+using namespace orvelle;
+using namespace wintest;
+
+namespace {
+
+class Startup : public WinTest {
+protected:
+    void SetUp() override {
+        WinTest::SetUp();
+        // main_routine finds its settings where a user's are: keep a user's file out of the way.
+        removeTree(fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle");
+    }
+    void TearDown() override {
+        WinTest::TearDown();
+        removeTree(fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle");
+    }
+};
+
+TEST_F(Startup, ReloadsRunInsideTheOneLoopAndRebuildEverything) {
+    struct Seen {
+        bool loopRunning;
+        int entries;
+        HWND widget;
+        bool timersOn;
+    };
+    std::vector<Seen> seen;
+    auto record = [&] {
+        seen.push_back({canvas::messageLoopRunning(), canvas::messageLoopEntries(), widgetWindow().hwnd(),
+                        frmTimer().rotationTimer.enabled() && frmTimer().settingsTimer.enabled()});
+    };
+    const int entriesBefore = canvas::messageLoopEntries();
+    // Jobs queued before the loop starts run inside it: three reloads, as F5 would ask, then quit.
+    canvas::runSoon([&] {
+        record();
+        for (int i = 0; i < 3; ++i) reloadWidget();
+        canvas::runSoon([&] {
+            record();
+            canvas::quitMessageLoop();
+        });
+    });
+    main_routine(false);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(canvas::messageLoopEntries(), entriesBefore + 1) << "the loop is entered once, however many reloads";
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.loopRunning);
+        EXPECT_EQ(s.entries, entriesBefore + 1);
+        EXPECT_TRUE(s.timersOn);
+    }
+    EXPECT_NE(seen[0].widget, seen[1].widget) << "a reload builds a new widget window";
+    EXPECT_FALSE(IsWindow(seen[0].widget)) << "and destroys the old one";
+    EXPECT_EQ(g.settingsFile, fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle\\settings.ini");
+    EXPECT_EQ(fileValue("firstTimeRun"), "false") << "the first start is over";
+    EXPECT_FALSE(IsWindowVisible(menuForm().hwnd())) << "the menu form is never shown";
+}
+
+}  // namespace
