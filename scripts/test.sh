@@ -24,5 +24,5 @@ for kind in unit wintest win; do
   bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
   passed=$((passed + total - bad)) failed=$((failed + bad))
 done
-echo "all levels: $passed passed, $failed failed"
+echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
