@@ -46,9 +46,21 @@ struct Font {
 std::wstring resolveFontFace(const std::string& face);
 
 // ---- drawing context ----------------------------------------------------------------------------------
+// GDI+ text drawing onto pixels owned elsewhere; kept beside them, so text costs no set-up per frame.
+class TextSurface {
+public:
+    explicit TextSurface(const PixelView& target);
+    ~TextSurface();
+    TextSurface(const TextSurface&) = delete;
+    TextSurface& operator=(const TextSurface&) = delete;
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
 class Context {
 public:
-    Context(const PixelView& target, ImageList& images);
+    // Without a text surface the context makes its own when it first draws text.
+    Context(const PixelView& target, ImageList& images, TextSurface* text = nullptr);
     ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -76,8 +88,8 @@ private:
     std::vector<Transform> saved_;
     Font font_;
     Rect touched_;
-    struct TextTarget;
-    std::unique_ptr<TextTarget> text_;
+    TextSurface* text_;
+    std::unique_ptr<TextSurface> ownText_;
 };
 
 // ---- widgets ------------------------------------------------------------------------------------------
@@ -158,6 +170,7 @@ private:
     HBITMAP dib_ = nullptr;
     HGDIOBJ oldBitmap_ = nullptr;
     PixelView view_{};
+    std::unique_ptr<TextSurface> text_;  // over the DIB: goes before it
     float left_ = 0, top_ = 0;
     int width_, height_;
     Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents

@@ -8,10 +8,10 @@
 namespace canvas {
 
 // GDI+ is only woken for text; images take the integer path.
-struct Context::TextTarget {
+struct TextSurface::Impl {
     Gdiplus::Bitmap bitmap;
     Gdiplus::Graphics graphics;
-    explicit TextTarget(const PixelView& v)
+    explicit Impl(const PixelView& v)
         : bitmap(v.width, v.height, v.stride * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(v.pixels)),
           graphics(&bitmap) {
         graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
@@ -19,7 +19,11 @@ struct Context::TextTarget {
     }
 };
 
-Context::Context(const PixelView& target, ImageList& images) : target_(target), images_(images) {}
+TextSurface::TextSurface(const PixelView& target) : impl(std::make_unique<Impl>(target)) {}
+TextSurface::~TextSurface() = default;
+
+Context::Context(const PixelView& target, ImageList& images, TextSurface* text)
+    : target_(target), images_(images), text_(text) {}
 Context::~Context() = default;
 
 void Context::save() { saved_.push_back(t_); }
@@ -59,7 +63,10 @@ void Context::drawText(double x, double y, double w, double h, const std::string
     const Rect r = intersect(deviceRect(x, y, w, h), {0, 0, target_.width, target_.height});
     const int a = int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     if (text.empty() || r.empty() || a == 0) return;
-    if (!text_) text_ = std::make_unique<TextTarget>(target_);
+    if (!text_) {
+        ownText_ = std::make_unique<TextSurface>(target_);
+        text_ = ownText_.get();
+    }
     const std::wstring face = resolveFontFace(font_.face);
     if (face.empty()) return;
     Gdiplus::FontFamily family(face.c_str());
@@ -78,7 +85,7 @@ void Context::drawText(double x, double y, double w, double h, const std::string
     const float pad = float(innerSpace);
     Gdiplus::RectF box(float(r.x) + pad, float(r.y) + pad, float(r.w) - 2 * pad, float(r.h) - 2 * pad);
     const std::wstring wtext = widen(text);
-    text_->graphics.DrawString(wtext.c_str(), int(wtext.size()), &f, box, &format, &brush);
+    text_->impl->graphics.DrawString(wtext.c_str(), int(wtext.size()), &f, box, &format, &brush);
     touch(r);
 }
 

@@ -72,6 +72,7 @@ Form::Form(const std::string& caption, int width, int height) : width_(width), h
 }
 
 Form::~Form() {
+    text_.reset();
     liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
     for (auto& w : widgets_) w->form = nullptr;
     if (tip_) DestroyWindow(tip_);
@@ -147,7 +148,8 @@ void Form::renderNow() {
     Rect touched;
     for (auto& w : widgets_) {
         if (!w->onPaint) continue;
-        Context cc(view_, images());
+        if (!text_) text_ = std::make_unique<TextSurface>(view_);
+        Context cc(view_, images(), text_.get());
         cc.translate(w->rect.x, w->rect.y);
         w->onPaint(cc, w->rect.x, w->rect.y, w->rect.w, w->rect.h);
         touched = unite(touched, cc.touched());
