@@ -28,16 +28,19 @@ orvelle_env_start() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >"$ORVELLE_ENV_DIR/wineboot.log" 2>&1
   fi
-  wineserver -p
+  wineserver -p || true  # already persistent when an earlier step started it
   wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
   local f
   for f in tahoma tahomabd marlett; do
-    [ -f "/usr/share/wine/fonts/$f.ttf" ] && cp -n "/usr/share/wine/fonts/$f.ttf" "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+    if [ -f "/usr/share/wine/fonts/$f.ttf" ]; then
+      cp -n "/usr/share/wine/fonts/$f.ttf" "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    fi
   done
   export ORVELLE_APPDATA="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
   export ORVELLE_XVFB_PID ORVELLE_WM_PID ORVELLE_ENV_DIR
   # Lets later shells join this environment: source DIR/env.sh
   export -p | grep -E ' (DISPLAY|WINE[A-Z]*|ORVELLE_[A-Z_]*)=' >"$ORVELLE_ENV_DIR/env.sh"
+  return 0
 }
 
 orvelle_env_stop() {
