@@ -22,12 +22,17 @@ read -r cx cy < <(center_of_planet)
 menu_from_top "$cx" "$cy" 1
 xdotool mousemove 1900 1060
 area="340x660+790+210"
-wait_until 3 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^planet Widget\$' | sed -n 2p)\" ]" ||
-  fail "the about window did not appear"
-early=$(brightness "$area"); sleep 1; full=$(brightness "$area")
+# Sample the panel's area for about two seconds: the fade-in lasts about 0.4 s.
+samples=()
+end=$((SECONDS + 2))
+while [ $SECONDS -lt $end ]; do samples+=("$(brightness "$area")"); done
+full=${samples[-1]}
 shot=$(screenshot about-shown)
-note "fading in: brightness $early, then $full ($shot)"
-awk -v a="$early" -v c="$full" 'BEGIN { exit !(a < 0.8 * c && c > 0.05) }' || fail "the about panel did not fade in"
+note "brightness while fading in: ${samples[*]} ($shot)"
+awk -v full="$full" -v all="${samples[*]}" 'BEGIN {
+  n = split(all, s, " "); between = 0
+  for (i = 1; i < n; i++) if (s[i] > 0.005 && s[i] < 0.8 * full) between++
+  exit !(full > 0.05 && between > 0) }' || fail "the about panel was not seen fading in"
 about=$(titled_window '^planet Widget$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$about")"
 note "about window at $X,$Y size ${WIDTH}x$HEIGHT"
