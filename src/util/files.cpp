@@ -18,9 +18,10 @@ const std::string& programFolder() {
 }
 
 bool fFExists(const std::string& path) {
-    OFSTRUCT of = {};
-    of.cBytes = sizeof of;
-    return OpenFile(path.c_str(), &of, OF_EXIST) != HFILE_ERROR;
+    // Asked of the file system directly: the old OpenFile test fails for any path over 128 characters,
+    // which would make a sound, the help file or the settings file of a deep folder look missing.
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool fDirExists(const std::string& path) {

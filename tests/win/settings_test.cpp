@@ -156,3 +156,25 @@ TEST_F(SettingsFile, ToolSettingsFileIsCreatedEmptyUnderAppDataAndThenKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileTests, ExistenceHoldsForDeepPathsAndTellsFilesFromFolders) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    // Deeper than the 128 characters that the old OpenFile existence test could take.
+    const std::string folder = std::string(temp) + "orvelle-" + std::string(120, 'd');
+    const std::string file = folder + "\\settings.ini";
+    ASSERT_GT(file.size(), 128u);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    wintest::writeFile(file, "[Software\\Orvelle]\r\n");
+    EXPECT_TRUE(orvelle::fFExists(file));
+    EXPECT_FALSE(orvelle::fFExists(folder)) << "a folder is not a file";
+    EXPECT_TRUE(orvelle::fDirExists(folder));
+    EXPECT_FALSE(orvelle::fDirExists(file));
+    EXPECT_FALSE(orvelle::fFExists(folder + "\\missing.ini"));
+    DeleteFileA(file.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
