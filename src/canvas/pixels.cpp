@@ -170,18 +170,4 @@ void clearRect(const PixelView& dst, const Rect& r) {
         std::memset(dst.row(row) + area.x, 0, size_t(area.w) * 4);
 }
 
-Rect opaqueBounds(const PixelView& v) {
-    int minX = v.width, minY = v.height, maxX = -1, maxY = -1;
-    for (int y = 0; y < v.height; ++y) {
-        const uint32_t* r = v.row(y);
-        for (int x = 0; x < v.width; ++x)
-            if (r[x] >> 24) {
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
-                minY = std::min(minY, y), maxY = std::max(maxY, y);
-            }
-    }
-    if (maxX < 0) return {};
-    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
-}
-
 }  // namespace canvas

@@ -44,7 +44,4 @@ void blendOver(const PixelView& dst, const Pixmap& src, int x, int y, unsigned a
 
 void clearRect(const PixelView& dst, const Rect& r);
 
-// Smallest rectangle holding every pixel whose alpha is not zero (empty when none).
-Rect opaqueBounds(const PixelView& v);
-
 }  // namespace canvas

@@ -32,8 +32,6 @@ MenuForm& menuForm() {
 
 void unloadMenuForm() { instance().reset(); }
 
-int MenuForm::commandId(const std::string& name) { return kFirstCommandId + int(indexOf(name)); }
-
 MenuForm::MenuForm() : forms::Form("menuForm", WS_POPUP, WS_EX_TOOLWINDOW) {
     // Never shown: a one-twip window exists only to own the menu.
     setSize(1, 1);
@@ -58,7 +56,6 @@ void MenuForm::setVisible(const std::string& name, bool on) {
     state(name).visible = on;
     rebuild();
 }
-bool MenuForm::itemVisible(const std::string& name) const { return state(name).visible; }
 void MenuForm::setCaption(const std::string& name, const std::string& text) {
     state(name).caption = text;
     rebuild();

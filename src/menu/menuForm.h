@@ -19,12 +19,10 @@ public:
     void setChecked(const std::string& name, bool checked);
     bool checked(const std::string& name) const;
     void setVisible(const std::string& name, bool visible);
-    bool itemVisible(const std::string& name) const;
     void setCaption(const std::string& name, const std::string& caption);
     const std::string& caption(const std::string& name) const;
 
     HMENU popup() const { return popup_; }
-    static int commandId(const std::string& name);
 
 private:
     struct ItemState {

@@ -49,7 +49,6 @@ HelpForm& helpForm() {
     if (!instance()) instance() = std::make_unique<HelpForm>();
     return *instance();
 }
-bool helpFormLoaded() { return instance() != nullptr; }
 void unloadHelpForm() { instance().reset(); }
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", WS_POPUP | WS_BORDER, WS_EX_TOPMOST) {

@@ -20,7 +20,6 @@ private:
 };
 
 HelpForm& helpForm();
-bool helpFormLoaded();
 void unloadHelpForm();
 
 }  // namespace orvelle

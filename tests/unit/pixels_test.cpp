@@ -231,30 +231,3 @@ TEST(ClearRect, ClearsOnlyTheClippedArea) {
             }
     }
 }
-
-TEST(OpaqueBounds, SmallestRectHoldingEveryVisiblePixel) {
-    const struct { const char* what; std::vector<std::pair<int, int>> visible; Rect want; } cases[] = {
-        {"nothing", {}, {}},
-        {"one pixel", {{3, 4}}, {3, 4, 1, 1}},
-        {"two pixels", {{1, 6}, {7, 2}}, {1, 2, 7, 5}},
-        {"corners", {{0, 0}, {9, 9}}, {0, 0, 10, 10}},
-        {"last column", {{9, 0}, {9, 5}}, {9, 0, 1, 6}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        GuardedView g(0x00FFFFFF);  // colour without alpha is not visible
-        std::fill(g.backing.pixels.begin(), g.backing.pixels.end(), 0xFF000000);  // the margin is, but is not ours
-        for (int y = 0; y < g.view.height; ++y)
-            for (int x = 0; x < g.view.width; ++x) g.view.row(y)[x] = 0x00FFFFFF;
-        for (auto [x, y] : c.visible) g.view.row(y)[x] = 0x01010101;
-        const Rect r = opaqueBounds(g.view);
-        if (c.want.empty()) {
-            EXPECT_TRUE(r.empty());
-            continue;
-        }
-        EXPECT_EQ(r.x, c.want.x);
-        EXPECT_EQ(r.y, c.want.y);
-        EXPECT_EQ(r.w, c.want.w);
-        EXPECT_EQ(r.h, c.want.h);
-    }
-}
