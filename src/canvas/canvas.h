@@ -119,6 +119,8 @@ private:
 
 // The library's shared tooltip: its font is the font of every widget tooltip.
 Widget& sharedToolTip();
+// Applies a changed shared tooltip font to every form's tooltip.
+void refreshToolTips();
 
 // ---- forms --------------------------------------------------------------------------------------------
 class Form {

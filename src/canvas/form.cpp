@@ -189,6 +189,10 @@ Widget* Form::widgetAt(float x, float y) {
     return nullptr;
 }
 
+void refreshToolTips() {
+    for (Form* f : liveForms()) f->updateToolTip();
+}
+
 void Form::updateToolTip() {
     if (!hwnd_) return;
     std::string text;

@@ -57,11 +57,6 @@ void openConfirmedPage(const char* command) {
     shellOpen({menuForm().hwnd(), "Open", page.address, "", programFolder(), SW_SHOWNORMAL});
 }
 
-cwPlanet& planet() {
-    if (!planetWidget) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
-    return *planetWidget;
-}
-
 // Item name to click handler. Separators and empty entries have none: choosing them does nothing.
 const std::pair<const char*, void (*)()> kHandlers[] = {
     {"mnuAbout", aboutClickEvent},
@@ -98,14 +93,13 @@ void runMenuCommand(const std::string& itemName) {
 
 void aboutClickEvent() {
     guarded(where("aboutClickEvent"), [] {
-        canvas::Form& about = aboutWindow();
-        about.move(float(centredOrigin(g.screenWidthPixels, about.width())),
-                   float(centredOrigin(g.screenHeightPixels, about.height())));
-        about.show();
-        if (!aboutWidget) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
-        aboutWidget->setShow(true);
-        aboutWidget->Widget()->refresh();
-        if (about.windowState() == 1) about.setWindowState(0);
+        canvas::Form& window = aboutWindow();
+        window.move(float(centredOrigin(g.screenWidthPixels, window.width())),
+                    float(centredOrigin(g.screenHeightPixels, window.height())));
+        window.show();
+        about().setShow(true);
+        about().Widget()->refresh();
+        if (window.windowState() == 1) window.setWindowState(0);
     });
 }
 

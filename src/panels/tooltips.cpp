@@ -86,7 +86,7 @@ void ChangeToolTipWidgetDefaultSettings(canvas::Widget& w) {
         const auto size = wholeNumber(g.settings.prefsFontSize);
         if (!size) throw AppError(errTypeMismatch, "Type mismatch");
         w.font.size = float(*size);
-        if (fMainExists() && fMain().planetForm) fMain().planetForm->updateToolTip();
+        canvas::refreshToolTips();
     });
 }
 

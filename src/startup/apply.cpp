@@ -15,11 +15,6 @@ namespace orvelle {
 
 static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
 
-static cwPlanet& planet() {
-    if (!planetWidget) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
-    return *planetWidget;
-}
-
 void adjustMainControls() {
     guarded(where("adjustMainControls"), [] {
         Settings& s = g.settings;

@@ -34,12 +34,15 @@ cfMain& fMain() {
 bool fMainExists() { return mainInstance() != nullptr; }
 void releaseMain() { mainInstance().reset(); }
 
-static canvas::Form& existing(const std::unique_ptr<canvas::Form>& form) {
-    if (!form) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
-    return *form;
+template <class T>
+static T& existing(T* object) {
+    if (!object) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
+    return *object;
 }
-canvas::Form& widgetWindow() { return existing(fMain().planetForm); }
-canvas::Form& aboutWindow() { return existing(fMain().aboutForm); }
+canvas::Form& widgetWindow() { return existing(fMain().planetForm.get()); }
+canvas::Form& aboutWindow() { return existing(fMain().aboutForm.get()); }
+cwPlanet& planet() { return existing(planetWidget); }
+cwAbout& about() { return existing(aboutWidget); }
 
 cfMain::~cfMain() {
     // Windows go before the widgets whose handlers they call.

@@ -42,6 +42,9 @@ canvas::Form& aboutWindow();
 // The widgets, while the widget window exists (null otherwise).
 extern cwPlanet* planetWidget;
 extern cwAbout* aboutWidget;
+// The same, or an error 91 when they do not exist.
+cwPlanet& planet();
+cwAbout& about();
 
 // The widget window's unload routine: saves the position and ends the program.
 void Form_Unload();
