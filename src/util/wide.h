@@ -1,0 +1,11 @@
+#pragma once
+// Text inside the program is UTF-8; Windows is spoken to in UTF-16. These two are the only crossing.
+#include <string>
+
+namespace orvelle {
+
+std::wstring toWide(const std::string& utf8);
+std::string toUtf8(const std::wstring& utf16);
+std::string toUtf8(const wchar_t* utf16);
+
+}  // namespace orvelle
