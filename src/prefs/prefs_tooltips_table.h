@@ -1,0 +1,49 @@
+#pragma once
+// The preferences window's help texts as data: the plain tooltip of each control, in the order they
+// are applied, and the balloon help shown over each page. Pure.
+#include <cstddef>
+
+namespace orvelle {
+
+// One control's plain tooltip. `index` is the member of a control array, or -1 for a single control.
+struct PrefsTooltip {
+    const char* control;
+    int index;
+    const char* text;
+};
+extern const PrefsTooltip kPrefsTooltips[];
+extern const size_t kPrefsTooltipCount;
+
+// Plain tooltips are on only when `enableTooltips` is exactly "1".
+bool prefsTooltipsOn(const char* enableTooltips);
+
+// The setting that lets a frame show its balloon help when it holds exactly "1".
+enum class HoverGate { enableTooltips, enableBalloonTooltips };
+
+struct PrefsHoverHelp {
+    const char* control;
+    HoverGate gate;
+    const char* title;
+    const char* text;
+};
+extern const PrefsHoverHelp kPrefsHoverHelp[];
+extern const size_t kPrefsHoverHelpCount;
+
+// The balloon help of one control, or null when it has none.
+const PrefsHoverHelp* findPrefsHoverHelp(const char* control);
+
+// How every hover balloon is shown: information icon, default colours, not centred, balloon style,
+// lines wrapped at 50 characters, shown after 600 ms for 7.5 seconds.
+struct HoverBalloonStyle {
+    int icon = 1;
+    int foreColour = -1;
+    int backColour = -1;
+    bool centred = false;
+    bool balloon = true;
+    int wrapWidth = 50;
+    int initialDelayMs = 600;
+    int displayMs = 7500;
+};
+constexpr HoverBalloonStyle kHoverBalloonStyle{};
+
+}  // namespace orvelle

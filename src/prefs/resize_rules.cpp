@@ -1,0 +1,166 @@
+#include "prefs/resize_rules.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace orvelle {
+
+int fixedModeWidth(int width) {
+    if (width > kPrefsLockedWidth) width = kPrefsLockedWidth;
+    if (width < kPrefsLowestLockedWidth) width = kPrefsLockedWidth;
+    return width;
+}
+
+// a * num / den rounded to the nearest whole number, halves away from zero; den > 0.
+static int scaledRounded(std::int64_t a, std::int64_t num, std::int64_t den) {
+    const std::int64_t p = a * num;
+    const std::int64_t q = (p >= 0 ? p + den / 2 : p - den / 2) / den;
+    return static_cast<int>(q);
+}
+
+int proportionalWidthForHeight(int height) { return scaledRounded(height, kPrefsAspectWidth, kPrefsAspectHeight); }
+
+int proportionalHeightForWidth(int width) { return scaledRounded(width, kPrefsAspectHeight, kPrefsAspectWidth); }
+
+ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
+                                  int prefsTabHeight) {
+    ResizeDecision d;
+    if (windowState == 1) return d;
+    // Only changes are reported, so applying a decision raises no second resize that changes anything.
+    if (resizingEnabled) {
+        const int w = proportionalWidthForHeight(height);
+        d.setWidth = w != width;
+        d.width = w;
+        d.scaleControls = true;
+        return d;
+    }
+    if (windowState != 0) return d;
+    const int w = fixedModeWidth(width);
+    d.setWidth = w != width;
+    d.width = w;
+    if (prefsTabHeight != 0 && prefsTabHeight != height) {
+        d.setHeight = true;
+        d.height = prefsTabHeight;
+    }
+    return d;
+}
+
+SizingRect keepProportionWhileSizing(SizingRect r, SizingEdge edge, int twipsPerPixelX, int twipsPerPixelY) {
+    if (twipsPerPixelX <= 0 || twipsPerPixelY <= 0) return r;
+    const bool sideOnly = edge == SizingEdge::left || edge == SizingEdge::right;
+    if (sideOnly) {
+        const int heightTwips = proportionalHeightForWidth((r.right - r.left) * twipsPerPixelX);
+        r.bottom = r.top + scaledRounded(heightTwips, 1, twipsPerPixelY);
+        return r;
+    }
+    const int widthTwips = proportionalWidthForHeight((r.bottom - r.top) * twipsPerPixelY);
+    const int widthPixels = scaledRounded(widthTwips, 1, twipsPerPixelX);
+    const bool leftSide = edge == SizingEdge::topLeft || edge == SizingEdge::bottomLeft;
+    if (leftSide)
+        r.left = r.right - widthPixels;
+    else
+        r.right = r.left + widthPixels;
+    return r;
+}
+
+bool recordsGeometry(PrefsControlKind kind) {
+    switch (kind) {
+    case PrefsControlKind::timer:
+    case PrefsControlKind::menu:
+    case PrefsControlKind::other: return false;
+    default: return true;
+    }
+}
+
+static int rounded(float v) { return static_cast<int>(std::lround(v)); }
+
+ScaledControl scaleControl(const ControlGeometry& g, float x, float y) {
+    ScaledControl s;
+    switch (g.kind) {
+    case PrefsControlKind::commandButton:
+    case PrefsControlKind::listBox:
+    case PrefsControlKind::textBox:
+    case PrefsControlKind::fileListBox:
+    case PrefsControlKind::label:
+    case PrefsControlKind::comboBox:
+    case PrefsControlKind::checkBox:
+    case PrefsControlKind::optionButton:
+    case PrefsControlKind::frame:
+    case PrefsControlKind::slider:
+        s.move = true;
+        s.left = rounded(x * g.left);
+        s.top = rounded(y * g.top);
+        s.width = rounded(x * g.width);
+        // A combo box's height follows its font; forcing it would cut the edit field or the list.
+        if (g.kind != PrefsControlKind::comboBox) {
+            s.setHeight = true;
+            s.height = rounded(y * g.height);
+        }
+        if (g.hasFont) {
+            s.setFont = true;
+            s.fontSize = y * g.fontSize;
+        }
+        break;
+    case PrefsControlKind::image:
+        // The tab pictures are square, so the height follows the new width.
+        s.move = true;
+        s.stretch = true;
+        s.left = rounded(x * g.left);
+        s.top = rounded(y * g.top);
+        s.width = rounded(x * g.width);
+        s.setHeight = true;
+        s.height = s.width;
+        break;
+    default: break;
+    }
+    return s;
+}
+
+void ProportionalLayout::record(const std::vector<ControlGeometry>& controls, float scaleWidth, float scaleHeight) {
+    records_.clear();
+    records_.reserve(controls.size());
+    for (const auto& c : controls) {
+        // Entries of other kinds keep a zero record, so the n-th record still pairs with the n-th entry.
+        ControlGeometry r;
+        r.kind = c.kind;
+        if (recordsGeometry(c.kind)) r = c;
+        records_.push_back(r);
+    }
+    savedWidth_ = scaleWidth;
+    savedHeight_ = scaleHeight;
+    recorded_ = true;
+}
+
+float ProportionalLayout::factorX(float scaleWidth) const {
+    return savedWidth_ > 0 ? scaleWidth / savedWidth_ : 1.0f;
+}
+
+float ProportionalLayout::factorY(float scaleHeight) const {
+    return savedHeight_ > 0 ? scaleHeight / savedHeight_ : 1.0f;
+}
+
+std::vector<ScaledControl> ProportionalLayout::scaleTo(float scaleWidth, float scaleHeight) const {
+    const float x = factorX(scaleWidth), y = factorY(scaleHeight);
+    std::vector<ScaledControl> out;
+    out.reserve(records_.size());
+    for (const auto& r : records_) out.push_back(scaleControl(r, x, y));
+    return out;
+}
+
+float ProportionalLayout::fontSizeAt(size_t index, float scaleHeight) const {
+    if (index >= records_.size()) return 0;
+    const auto& r = records_[index];
+    return r.hasFont ? factorY(scaleHeight) * r.fontSize : r.fontSize;
+}
+
+std::string fontSizeText(float points, char decimalSeparator) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(points));
+    std::string s = buf;
+    for (auto& ch : s)
+        if (ch == '.') ch = decimalSeparator;
+    return s;
+}
+
+}  // namespace orvelle

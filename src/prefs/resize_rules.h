@@ -1,0 +1,106 @@
+#pragma once
+// Sizing rules of the preferences window: the locked size, the proportion kept while the corner is
+// dragged, and scaling every control from the geometry recorded when corner resizing was switched
+// on. Lengths are twips, font sizes points. Pure.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "prefs/control_kinds.h"
+
+namespace orvelle {
+
+constexpr int kPrefsAspectHeight = 11055;  // height : width kept while resizing
+constexpr int kPrefsAspectWidth = 9090;
+constexpr int kPrefsLockedWidth = 9090;
+constexpr int kPrefsLowestLockedWidth = 9085;  // narrower than this snaps back to the locked width
+
+// The locked width for a width the window was given: above 9090 or below 9085 becomes 9090.
+int fixedModeWidth(int width);
+
+// What `Form_Resize` does to the window. `windowState` is 0 normal, 1 minimised, 2 maximised.
+struct ResizeDecision {
+    bool setWidth = false;
+    int width = 0;
+    bool setHeight = false;
+    int height = 0;
+    bool scaleControls = false;  // and reload the tab pictures for the new width
+};
+ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
+                                  int prefsTabHeight);
+
+// The width that keeps the proportion for an outer height (the height decides), and the reverse.
+int proportionalWidthForHeight(int height);
+int proportionalHeightForWidth(int width);
+
+// Which edge or corner a sizing drag moves, numbered as the system numbers them (WMSZ_*).
+enum class SizingEdge { left = 1, right = 2, top = 3, topLeft = 4, topRight = 5, bottom = 6, bottomLeft = 7,
+                        bottomRight = 8 };
+
+struct SizingRect {
+    int left, top, right, bottom;
+};
+
+// The proposed window rectangle of a drag, in pixels, corrected to keep the proportion in twips.
+// A side edge lets the width decide and moves the bottom; every other edge or corner lets the height
+// decide and moves the side under the pointer (the right one for the top and bottom edges). The edge
+// or corner being dragged stays under the pointer.
+SizingRect keepProportionWhileSizing(SizingRect proposed, SizingEdge edge, int twipsPerPixelX,
+                                     int twipsPerPixelY);
+
+// One entry of the form's control collection, as read when the geometry is recorded.
+struct ControlGeometry {
+    PrefsControlKind kind = PrefsControlKind::other;
+    float left = 0, top = 0, width = 0, height = 0;
+    bool hasFont = false;
+    float fontSize = 0;
+};
+
+// Whether a control's geometry is recorded at all (menus and timers are not; picture boxes are, but
+// are never moved).
+bool recordsGeometry(PrefsControlKind kind);
+
+// Where a control goes at the new size. Unset fields are left as the control has them.
+struct ScaledControl {
+    bool move = false;  // left, top, width
+    int left = 0, top = 0, width = 0;
+    bool setHeight = false;  // combo boxes keep the height the system gives them
+    int height = 0;
+    bool setFont = false;
+    float fontSize = 0;
+    bool stretch = false;  // images stretch their picture to a square
+};
+
+// The recorded geometry of a whole form, and every control scaled from it. Scaling always starts from
+// the record, never from the previous size, so any number of drags leaves no rounding behind.
+class ProportionalLayout {
+public:
+    // Records the controls in collection order and the client size they were laid out for.
+    void record(const std::vector<ControlGeometry>& controls, float scaleWidth, float scaleHeight);
+    bool recorded() const { return recorded_; }
+    size_t size() const { return records_.size(); }
+
+    // The horizontal and vertical factors for a client size; 1 along an axis recorded as zero.
+    float factorX(float scaleWidth) const;
+    float factorY(float scaleHeight) const;
+
+    // Every entry of the collection scaled to the client size, one result per recorded entry.
+    std::vector<ScaledControl> scaleTo(float scaleWidth, float scaleHeight) const;
+
+    // The font size of one entry at a client size (the recorded size where it had no font).
+    float fontSizeAt(size_t index, float scaleHeight) const;
+
+private:
+    std::vector<ControlGeometry> records_;
+    float savedWidth_ = 0, savedHeight_ = 0;
+    bool recorded_ = false;
+};
+
+// One control scaled by the factors.
+ScaledControl scaleControl(const ControlGeometry& recorded, float x, float y);
+
+// A font size as the Fonts page shows it: a single-precision value with up to seven significant
+// digits and the user's decimal separator ("8", "9.6", "10,25").
+std::string fontSizeText(float points, char decimalSeparator = '.');
+
+}  // namespace orvelle
