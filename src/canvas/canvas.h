@@ -179,7 +179,7 @@ private:
     std::wstring caption_;
     mutable HWND hwnd_ = nullptr;
     DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
-    bool shownWhenLost_ = false;
+    bool meantVisible_ = false;  // shown through show() and not hidden since
     HWND tip_ = nullptr;
     HFONT tipFont_ = nullptr;
     HDC memDC_ = nullptr;

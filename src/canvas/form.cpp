@@ -110,7 +110,8 @@ static bool isLive(const Form* form) {
 // The window went without the form asking: note it, and bring back at once one the user could see.
 void Form::windowLost() {
     hwnd_ = nullptr;
-    if (!shownWhenLost_) return;
+    // Whether the form was meant to be seen: DestroyWindow hides the window before it says so.
+    if (!meantVisible_) return;
     Form* self = this;
     runSoon([self] {
         if (!isLive(self) || self->hwnd_) return;
@@ -145,11 +146,13 @@ void Form::show() {
     // rendering here would flash a frame that is out of date at once.
     invalidate();
     // Showing activates, as a shown form does: the wheel goes to the active window.
+    meantVisible_ = true;
     ShowWindow(hwnd(), SW_SHOW);
 }
 
 // A window that is gone is as hidden as it can be: hiding builds nothing.
 void Form::hide() {
+    meantVisible_ = false;
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
@@ -280,7 +283,6 @@ LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_DESTROY:
         // Only a destruction from outside gets here: the form's own unhooks the window first.
-        form->shownWhenLost_ = IsWindowVisible(hwnd) != FALSE;
         form->exStyle_ = DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
         break;
     case WM_NCDESTROY: {
@@ -350,7 +352,10 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (onKeyDown) onKeyDown(int(wp), shiftMask());
+        // A form that takes keys takes them all, Alt+F4 included; one that does not leaves the system
+        // keys to Windows, so Alt+F4 is a close request for it.
+        if (!onKeyDown) break;
+        onKeyDown(int(wp), shiftMask());
         return 0;
     }
     return DefWindowProcW(hwnd_, msg, wp, lp);
