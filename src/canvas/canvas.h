@@ -13,8 +13,6 @@
 
 namespace canvas {
 
-std::wstring widen(const std::string& ansi);
-
 // ---- images -------------------------------------------------------------------------------------------
 class ImageList {
 public:
@@ -123,6 +121,10 @@ Widget& sharedToolTip();
 void refreshToolTips();
 
 // ---- forms --------------------------------------------------------------------------------------------
+// A form's window does not disappear behind the form's back. A close request (Alt+F4, the taskbar's
+// Close) goes to `onClose`, or hides the form when nobody handles it. A window destroyed anyway is
+// built again on next use, with its styles, place and picture; one that was on screen comes back at
+// once, so a widget cannot be lost to a destruction the program did not ask for.
 class Form {
 public:
     Form(const std::string& caption, int width, int height);
@@ -130,7 +132,9 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    HWND hwnd() const { return hwnd_; }
+    // The window; built again first if it was destroyed from outside.
+    HWND hwnd() const;
+    bool hasWindow() const { return hwnd_ != nullptr; }
     float left() const { return left_; }
     float top() const { return top_; }
     int width() const { return width_; }
@@ -151,6 +155,10 @@ public:
     void updateToolTip();
 
     std::function<void()> onDblClick;
+    // What a close request means; runs inside the window's message handling.
+    std::function<void()> onClose;
+    // After the window was built again, for what the form's owner set on the old one (its stacking).
+    std::function<void()> onRecreated;
     std::function<void(int button, int shift, float x, float y)> onMouseMove, onMouseUp;
     std::function<void(int keyCode, int shift)> onKeyDown;
 
@@ -160,12 +168,18 @@ public:
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT, WPARAM, LPARAM);
+    void create() const;
+    void rebuilt();
+    void windowLost();
     void present(const Rect& box);
     void placeWindow();
     Widget* widgetAt(float x, float y);
     void toLogical(float& x, float& y) const;
 
-    HWND hwnd_ = nullptr;
+    std::wstring caption_;
+    mutable HWND hwnd_ = nullptr;
+    DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
+    bool meantVisible_ = false;  // shown through show() and not hidden since
     HWND tip_ = nullptr;
     HFONT tipFont_ = nullptr;
     HDC memDC_ = nullptr;

@@ -1,4 +1,5 @@
 #include "canvas/canvas.h"
+#include "util/wide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ void Context::drawText(double x, double y, double w, double h, const std::string
                                              GetBValue(font_.colour)));
     const float pad = float(innerSpace);
     Gdiplus::RectF box(float(r.x) + pad, float(r.y) + pad, float(r.w) - 2 * pad, float(r.h) - 2 * pad);
-    const std::wstring wtext = widen(text);
+    const std::wstring wtext = orvelle::toWide(text);
     text_->impl->graphics.DrawString(wtext.c_str(), int(wtext.size()), &f, box, &format, &brush);
     touch(r);
 }

@@ -1,5 +1,7 @@
 #include "canvas/canvas.h"
 
+#include "util/wide.h"
+
 #include <algorithm>
 #include <cmath>
 #include <commctrl.h>
@@ -18,8 +20,8 @@ void registerFormClass(WNDPROC proc) {
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = proc;
     wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(1));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
     wc.lpszClassName = kFormClass;
     RegisterClassW(&wc);
     done = true;
@@ -51,10 +53,10 @@ void Widget::setToolTipText(const std::string& text) {
     if (form) form->updateToolTip();
 }
 
-Form::Form(const std::string& caption, int width, int height) : width_(width), height_(height) {
+Form::Form(const std::string& caption, int width, int height)
+    : caption_(orvelle::toWide(caption)), width_(width), height_(height) {
     registerFormClass(&Form::proc);
-    hwnd_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, kFormClass, widen(caption).c_str(), WS_POPUP, 0, 0, 1,
-                            1, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    create();
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = width;
@@ -88,8 +90,48 @@ Form::~Form() {
     if (dib_) DeleteObject(dib_);
 }
 
+void Form::create() const {
+    hwnd_ = CreateWindowExW(exStyle_, kFormClass, caption_.c_str(), WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), const_cast<Form*>(this));
+}
+
+HWND Form::hwnd() const {
+    if (!hwnd_) {
+        create();
+        if (hwnd_) const_cast<Form*>(this)->rebuilt();
+    }
+    return hwnd_;
+}
+
+static bool isLive(const Form* form) {
+    return std::find(liveForms().begin(), liveForms().end(), form) != liveForms().end();
+}
+
+// The window went without the form asking: note it, and bring back at once one the user could see.
+void Form::windowLost() {
+    hwnd_ = nullptr;
+    // Whether the form was meant to be seen: DestroyWindow hides the window before it says so.
+    if (!meantVisible_) return;
+    Form* self = this;
+    runSoon([self] {
+        if (!isLive(self) || self->hwnd_) return;
+        ShowWindow(self->hwnd(), SW_SHOWNOACTIVATE);
+    });
+}
+
+// A new window shows nothing and knows no tooltip: put the form's place, picture and tip back.
+void Form::rebuilt() {
+    if (tip_) DestroyWindow(tip_);
+    tip_ = nullptr;
+    pending_ = false;  // the render message went with the old window
+    placeWindow();
+    updateToolTip();
+    invalidate();
+    if (onRecreated) onRecreated();
+}
+
 void Form::placeWindow() {
-    SetWindowPos(hwnd_, nullptr, int(std::lround(left_)) + shown_.x, int(std::lround(top_)) + shown_.y, 0, 0,
+    SetWindowPos(hwnd(), nullptr, int(std::lround(left_)) + shown_.x, int(std::lround(top_)) + shown_.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -104,26 +146,32 @@ void Form::show() {
     // rendering here would flash a frame that is out of date at once.
     invalidate();
     // Showing activates, as a shown form does: the wheel goes to the active window.
-    ShowWindow(hwnd_, SW_SHOW);
+    meantVisible_ = true;
+    ShowWindow(hwnd(), SW_SHOW);
 }
 
-void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
-bool Form::visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+// A window that is gone is as hidden as it can be: hiding builds nothing.
+void Form::hide() {
+    meantVisible_ = false;
+    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+}
+bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
-int Form::windowState() const { return IsIconic(hwnd_) ? 1 : IsZoomed(hwnd_) ? 2 : 0; }
+int Form::windowState() const { return !hwnd_ ? 0 : IsIconic(hwnd_) ? 1 : IsZoomed(hwnd_) ? 2 : 0; }
 void Form::setWindowState(int state) {
-    ShowWindow(hwnd_, state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
+    ShowWindow(hwnd(), state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
 }
 
 void Form::setTaskbar(bool shown) {
-    LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+    HWND window = hwnd();
+    LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
     LONG_PTR want = shown ? (ex & ~WS_EX_TOOLWINDOW) | WS_EX_APPWINDOW : (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW;
     if (want == ex) return;
     // The shell notices a changed taskbar style only when the window is shown again.
     const bool wasVisible = visible();
-    if (wasVisible) ShowWindow(hwnd_, SW_HIDE);
-    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, want);
-    if (wasVisible) ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    if (wasVisible) ShowWindow(window, SW_HIDE);
+    SetWindowLongPtrW(window, GWL_EXSTYLE, want);
+    if (wasVisible) ShowWindow(window, SW_SHOWNOACTIVATE);
 }
 
 void Form::add(const std::shared_ptr<Widget>& w, const std::string& key, int left, int top, int width, int height) {
@@ -136,9 +184,11 @@ void Form::add(const std::shared_ptr<Widget>& w, const std::string& key, int lef
 }
 
 void Form::invalidate() {
-    if (pending_ || !hwnd_) return;
+    if (pending_) return;
+    HWND window = hwnd();
+    if (!window) return;
     pending_ = true;
-    PostMessageW(hwnd_, kRenderMessage, 0, 0);
+    PostMessageW(window, kRenderMessage, 0, 0);
 }
 
 void Form::renderNow() {
@@ -163,12 +213,13 @@ void Form::present(const Rect& box) {
     SIZE size = {box.w, box.h};
     POINT src = {box.x, box.y};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    if (!UpdateLayeredWindow(hwnd_, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA)) {
+    HWND window = hwnd();
+    if (!UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA)) {
         // Some systems refuse the first update after a style change: toggling the layered style helps.
-        LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
-        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
-        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex);
-        UpdateLayeredWindow(hwnd_, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA);
+        LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        SetWindowLongPtrW(window, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+        SetWindowLongPtrW(window, GWL_EXSTYLE, ex);
+        UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA);
     }
     shown_ = box;
     ++frames_;
@@ -213,7 +264,7 @@ void Form::updateToolTip() {
     SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
     if (tipFont_) DeleteObject(tipFont_);
     tipFont_ = font;
-    std::wstring wtext = widen(text);
+    std::wstring wtext = orvelle::toWide(text);
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V1_SIZE;
     ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -228,8 +279,19 @@ LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE)
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (form && form->hwnd_ == hwnd) return form->handle(msg, wp, lp);
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    if (!form || form->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_DESTROY:
+        // Only a destruction from outside gets here: the form's own unhooks the window first.
+        form->exStyle_ = DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+        break;
+    case WM_NCDESTROY: {
+        const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
+        form->windowLost();
+        return r;
+    }
+    }
+    return form->handle(msg, wp, lp);
 }
 
 LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
@@ -238,15 +300,25 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case kRenderMessage:
         renderNow();
         return 0;
+    case WM_CLOSE:
+        // Left to DefWindowProc, the request would destroy the window under the form.
+        if (onClose) onClose();
+        else hide();
+        return 0;
     case WM_MOUSEMOVE:
         toLogical(x, y);
         if (onMouseMove) onMouseMove(buttonMask(wp), shiftMask(), x, y);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
+    case WM_MBUTTONDOWN:
+    // Only the left button has a double-click of its own; a quick second press of another button is a
+    // press like the first, so a second right-click opens the menu again.
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
         toLogical(x, y);
-        const int button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
+        const int button =
+            msg == WM_LBUTTONDOWN ? 1 : (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) ? 2 : 4;
         if (button == 1) SetCapture(hwnd_);
         if (Widget* w = widgetAt(x, y))
             if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x - w->rect.x, y - w->rect.y);
@@ -280,7 +352,10 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (onKeyDown) onKeyDown(int(wp), shiftMask());
+        // A form that takes keys takes them all, Alt+F4 included; one that does not leaves the system
+        // keys to Windows, so Alt+F4 is a close request for it.
+        if (!onKeyDown) break;
+        onKeyDown(int(wp), shiftMask());
         return 0;
     }
     return DefWindowProcW(hwnd_, msg, wp, lp);

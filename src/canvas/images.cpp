@@ -1,16 +1,10 @@
 #include "canvas/canvas.h"
 
+#include "util/wide.h"
+
 #include <gdiplus.h>
 
 namespace canvas {
-
-std::wstring widen(const std::string& ansi) {
-    if (ansi.empty()) return {};
-    int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), nullptr, 0);
-    std::wstring w(n, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), &w[0], n);
-    return w;
-}
 
 ImageList& images() {
     static ImageList list;
@@ -19,7 +13,7 @@ ImageList& images() {
 
 bool ImageList::add(const std::string& key, const std::string& path) {
     entries_.erase(key);
-    std::unique_ptr<Gdiplus::Bitmap> bmp(Gdiplus::Bitmap::FromFile(widen(path).c_str()));
+    std::unique_ptr<Gdiplus::Bitmap> bmp(Gdiplus::Bitmap::FromFile(orvelle::toWide(path).c_str()));
     if (!bmp || bmp->GetLastStatus() != Gdiplus::Ok) return false;
     const int w = int(bmp->GetWidth()), h = int(bmp->GetHeight());
     Pixmap px(w, h);
@@ -64,7 +58,7 @@ std::wstring resolveFontFace(const std::string& face) {
         return family.IsAvailable() == TRUE;
     };
     std::wstring chosen;
-    if (usable(widen(face))) chosen = widen(face);
+    if (usable(orvelle::toWide(face))) chosen = orvelle::toWide(face);
     for (const wchar_t* fallback : {L"Tahoma", L"Segoe UI", L"Arial", L"Liberation Sans", L"DejaVu Sans"})
         if (chosen.empty() && usable(fallback)) chosen = fallback;
     if (chosen.empty()) {

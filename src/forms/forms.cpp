@@ -1,5 +1,7 @@
 #include "forms/forms.h"
 
+#include "util/wide.h"
+
 namespace forms {
 
 namespace {
@@ -18,31 +20,49 @@ int twipsPerPixel(int caps) {
 int twipsPerPixelX() { return twipsPerPixel(LOGPIXELSX); }
 int twipsPerPixelY() { return twipsPerPixel(LOGPIXELSY); }
 
-Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner) {
+Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
+    : caption_(orvelle::toWide(caption)), style_(style), exStyle_(exStyle), owner_(owner) {
     static bool registered = false;
     if (!registered) {
         WNDCLASSW wc = {};
         wc.lpfnWndProc = &Form::proc;
         wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(1));
+        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
+        wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
         wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
         wc.lpszClassName = kClass;
         RegisterClassW(&wc);
         registered = true;
     }
-    hwnd_ = CreateWindowExA(exStyle, "OrvelleForm", caption.c_str(), style, 0, 0, 1, 1, owner, nullptr,
-                            GetModuleHandleW(nullptr), this);
+    create();
 }
 
 Form::~Form() {
     if (hwnd_) {
+        // Unhooked first: the destruction that follows is the form's own, not one behind its back.
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
 }
 
+void Form::create() const {
+    const RECT& r = lastRect_;
+    // An owner that is gone cannot own: the window is then built without one rather than not at all.
+    HWND owner = owner_ && IsWindow(owner_) ? owner_ : nullptr;
+    hwnd_ = CreateWindowExW(exStyle_, kClass, caption_.c_str(), style_, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, owner, nullptr, GetModuleHandleW(nullptr), const_cast<Form*>(this));
+}
+
+HWND Form::hwnd() const {
+    if (!hwnd_) {
+        create();
+        if (hwnd_) const_cast<Form*>(this)->windowRecreated();
+    }
+    return hwnd_;
+}
+
 RECT Form::windowRect() const {
+    if (!hwnd_) return lastRect_;
     RECT r = {};
     GetWindowRect(hwnd_, &r);
     return r;
@@ -60,24 +80,30 @@ int Form::height() const {
 }
 
 void Form::setLeft(int twips) {
-    SetWindowPos(hwnd_, nullptr, twips / twipsPerPixelX(), windowRect().top, 0, 0,
+    SetWindowPos(hwnd(), nullptr, twips / twipsPerPixelX(), windowRect().top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Form::setTop(int twips) {
-    SetWindowPos(hwnd_, nullptr, windowRect().left, twips / twipsPerPixelY(), 0, 0,
+    SetWindowPos(hwnd(), nullptr, windowRect().left, twips / twipsPerPixelY(), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Form::setSize(int widthTwips, int heightTwips) {
-    SetWindowPos(hwnd_, nullptr, 0, 0, widthTwips / twipsPerPixelX(), heightTwips / twipsPerPixelY(),
+    SetWindowPos(hwnd(), nullptr, 0, 0, widthTwips / twipsPerPixelX(), heightTwips / twipsPerPixelY(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form::show() { ShowWindow(hwnd_, IsWindowVisible(hwnd_) ? SW_SHOWNA : SW_SHOW); }
-void Form::hide() { ShowWindow(hwnd_, SW_HIDE); }
-bool Form::visible() const { return IsWindowVisible(hwnd_) != FALSE; }
-int Form::windowState() const { return IsIconic(hwnd_) ? 1 : IsZoomed(hwnd_) ? 2 : 0; }
+void Form::show() {
+    HWND w = hwnd();
+    ShowWindow(w, IsWindowVisible(w) ? SW_SHOWNA : SW_SHOW);
+}
+// A window that is gone is as hidden as it can be: hiding builds nothing.
+void Form::hide() {
+    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+}
+bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+int Form::windowState() const { return !hwnd_ ? 0 : IsIconic(hwnd_) ? 1 : IsZoomed(hwnd_) ? 2 : 0; }
 void Form::setWindowState(int state) {
-    ShowWindow(hwnd_, state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
+    ShowWindow(hwnd(), state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
 }
 
 LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd_, msg, wp, lp); }
@@ -86,8 +112,28 @@ LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE)
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (form && form->hwnd_ == hwnd) return form->handle(msg, wp, lp);
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    if (!form || form->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_CLOSE:
+        // Left to DefWindowProc, the request would destroy the window under the form.
+        form->closeRequested();
+        return 0;
+    case WM_DESTROY: {
+        // Destroyed from outside (the form's own destruction unhooks first): remember where it was,
+        // so the window built on next use comes back there.
+        WINDOWPLACEMENT placement = {};
+        placement.length = sizeof placement;
+        if (IsIconic(hwnd) && GetWindowPlacement(hwnd, &placement)) form->lastRect_ = placement.rcNormalPosition;
+        else GetWindowRect(hwnd, &form->lastRect_);
+        break;
+    }
+    case WM_NCDESTROY: {
+        const LRESULT r = form->handle(msg, wp, lp);
+        form->hwnd_ = nullptr;
+        return r;
+    }
+    }
+    return form->handle(msg, wp, lp);
 }
 
 }  // namespace forms

@@ -1,6 +1,9 @@
 #pragma once
 // Our forms toolkit: top-level windows measured in twips that own menus, lend their window handle and
 // device context, and hold timers. Forms are created on first use and unloaded explicitly.
+// A form's window never goes away behind the form's back: a close request (the close box, Alt+F4,
+// the taskbar's Close) asks the form what it means, and a window destroyed anyway is built again,
+// with the same caption, styles, owner and place, the next time the form is used.
 #include <functional>
 #include <string>
 
@@ -19,7 +22,10 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    HWND hwnd() const { return hwnd_; }
+    // The window; built again first if it was destroyed from outside.
+    HWND hwnd() const;
+    // Whether the window exists now (false between a destruction from outside and the next use).
+    bool hasWindow() const { return hwnd_ != nullptr; }
 
     // Geometry in twips.
     int left() const;
@@ -38,11 +44,22 @@ public:
 
 protected:
     virtual LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    // What a close request means for this form. By default the form hides and stays loaded. Runs
+    // inside the window's own message handling: a form that wants to unload itself must do so later.
+    virtual void closeRequested() { hide(); }
+    // Called after the window was built again; forms that put things into their window redo that here.
+    virtual void windowRecreated() {}
     RECT windowRect() const;
 
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
-    HWND hwnd_ = nullptr;
+    void create() const;
+
+    std::wstring caption_;
+    DWORD style_, exStyle_;
+    HWND owner_;
+    mutable HWND hwnd_ = nullptr;
+    mutable RECT lastRect_ = {0, 0, 1, 1};  // where the window was when last seen
 };
 
 // A window's device context for as long as the object lives.

@@ -143,10 +143,13 @@ void mnuHelpSplash_Click() {
     guarded(where("mnuHelpSplash_Click"), [] {
         playCue("till.wav");
         HelpForm& help = helpForm();
+        // Restored first: a minimised window is moved as its icon, not as the window it restores to.
+        if (help.windowState() == 1) help.setWindowState(0);
         help.setTop(int(centredOrigin(g.screenHeightTwips, help.height())));
         help.setLeft(int(centredOrigin(g.screenWidthTwips, help.width())));
         help.show();
-        if (help.windowState() == 1) help.setWindowState(0);
+        // Opening it again while it lies under other windows brings it up where the user looks.
+        SetForegroundWindow(help.hwnd());
     });
 }
 

@@ -3,6 +3,7 @@
 #include "menu/commands.h"
 #include "menu/menu_table.h"
 #include "util/error_text.h"
+#include "util/wide.h"
 
 #include <memory>
 
@@ -78,26 +79,28 @@ void MenuForm::rebuild() {
         HMENU parent = def.parent ? menuNamed(def.parent) : nullptr;
         if (!parent || !st.visible) continue;
         if (def.kind == MenuKind::separator) {
-            AppendMenuA(parent, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
         } else if (def.kind == MenuKind::submenu) {
             HMENU sub = CreatePopupMenu();
-            AppendMenuA(parent, MF_STRING | MF_POPUP, UINT_PTR(sub), st.caption.c_str());
+            AppendMenuW(parent, MF_STRING | MF_POPUP, UINT_PTR(sub), toWide(st.caption).c_str());
             menus.push_back({def.name, sub});
         } else {
-            AppendMenuA(parent, MF_STRING | (st.checked ? MF_CHECKED : MF_UNCHECKED), kFirstCommandId + i,
-                        st.caption.c_str());
+            AppendMenuW(parent, MF_STRING | (st.checked ? MF_CHECKED : MF_UNCHECKED), kFirstCommandId + i,
+                        toWide(st.caption).c_str());
         }
     }
 }
 
-void MenuForm::popupMainMenu() {
+void MenuForm::popupMainMenu(HWND returnFocusTo) {
     POINT at;
     GetCursorPos(&at);
+    HWND owner = hwnd();
     // Without the foreground the menu would not close when the user clicks elsewhere.
-    SetForegroundWindow(hwnd());
-    const int id = TrackPopupMenu(popup_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x, at.y, 0, hwnd(),
+    SetForegroundWindow(owner);
+    const int id = TrackPopupMenu(popup_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x, at.y, 0, owner,
                                   nullptr);
-    PostMessageW(hwnd(), WM_NULL, 0, 0);
+    PostMessageW(owner, WM_NULL, 0, 0);
+    if (returnFocusTo && IsWindow(returnFocusTo)) SetForegroundWindow(returnFocusTo);
     if (id) choose(id);
 }
 

@@ -12,7 +12,10 @@ public:
     MenuForm();
     ~MenuForm() override;
 
-    void popupMainMenu();
+    // Pops the menu up at the pointer. When it closes, the keyboard focus goes back to `returnFocusTo`
+    // (the window the menu was opened from) before the chosen command runs: left here, the focus
+    // would rest in this hidden window, where nothing the user can see answers a key.
+    void popupMainMenu(HWND returnFocusTo = nullptr);
     // Runs the click handler of the item with this command id (what choosing it does).
     void choose(int commandId);
 
@@ -23,6 +26,10 @@ public:
     const std::string& caption(const std::string& name) const;
 
     HMENU popup() const { return popup_; }
+
+protected:
+    // Nothing closes the menu's owner but unloading: without it no menu could open again.
+    void closeRequested() override {}
 
 private:
     struct ItemState {

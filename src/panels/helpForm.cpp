@@ -51,10 +51,14 @@ HelpForm& helpForm() {
 }
 void unloadHelpForm() { instance().reset(); }
 
-HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", WS_POPUP | WS_BORDER, WS_EX_TOPMOST) {
+// A fixed window: a title bar to move it by, a button to minimise it, no sizing border, no maximising,
+// and no claim to stay above the user's other programs.
+constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     picture_ = loadHelpPicture(size_);
     RECT r = {0, 0, size_.cx, size_.cy};
-    AdjustWindowRectEx(&r, WS_POPUP | WS_BORDER, FALSE, WS_EX_TOPMOST);
+    AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize((r.right - r.left) * forms::twipsPerPixelX(), (r.bottom - r.top) * forms::twipsPerPixelY());
 }
 

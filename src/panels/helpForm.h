@@ -1,5 +1,6 @@
 #pragma once
-// The one-page help: a picture in a window of its own; a click anywhere hides it.
+// The one-page help: a picture in a fixed window of its own; a click anywhere on it, or closing the
+// window, hides it and it stays loaded.
 #include "forms/forms.h"
 
 namespace orvelle {

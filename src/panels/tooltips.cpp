@@ -5,6 +5,7 @@
 #include "startup/globals.h"
 #include "startup/numbers.h"
 #include "util/errors.h"
+#include "util/wide.h"
 #include "widget/cwPlanet.h"
 #include "widget/cfMain.h"
 
@@ -46,7 +47,7 @@ void CreateToolTip(HWND owner, const std::string& text, int icon, const std::str
         tips.window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"tooltips_class32", nullptr, style,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
-        std::wstring wtext = canvas::widen(wrapped);
+        std::wstring wtext = toWide(wrapped);
         TOOLINFOW ti = {};
         ti.cbSize = TTTOOLINFOW_V1_SIZE;  // the 44-byte record every Windows version accepts
         ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS | (centred ? TTF_CENTERTIP : 0);
@@ -58,7 +59,7 @@ void CreateToolTip(HWND owner, const std::string& text, int icon, const std::str
         SendMessageW(tips.window, TTM_UPDATETIPTEXTW, 0, LPARAM(&ti));
         if (textColour != -1) SendMessageW(tips.window, TTM_SETTIPTEXTCOLOR, WPARAM(textColour), 0);
         if (backColour != -1) SendMessageW(tips.window, TTM_SETTIPBKCOLOR, WPARAM(backColour), 0);
-        const std::wstring wtitle = canvas::widen(title);
+        const std::wstring wtitle = toWide(title);
         if (!title.empty() || icon != 0) SendMessageW(tips.window, TTM_SETTITLEW, WPARAM(icon), LPARAM(wtitle.c_str()));
         SendMessageW(tips.window, TTM_SETDELAYTIME, TTDT_AUTOPOP, visibleMs);
         SendMessageW(tips.window, TTM_SETDELAYTIME, TTDT_INITIAL, initialDelayMs);

@@ -10,7 +10,8 @@ float twipsPerPixelFor(int dpi) { return static_cast<float>(72.0 / dpi * 20.0); 
 
 int32_t roundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-Placement placeForScreen(float left, float top, int32_t W, int32_t H, const PlacementSettings& s) {
+Placement placeForScreen(float left, float top, int32_t W, int32_t H, const PlacementSettings& s,
+                         const std::vector<MonitorRect>& monitors) {
     Placement p{left, top, W > H ? "landscape" : "portrait", false};
     if (p.orientation == "landscape") {
         if (s.widgetLandscape == "1" && !s.landscapeHoffset.empty()) {
@@ -26,12 +27,53 @@ Placement placeForScreen(float left, float top, int32_t W, int32_t H, const Plac
         }
         p.hidePlanet = s.aspectHidden == "1";
     }
-    // Each test reads the value the one before it may have changed; the window's size plays no part.
-    if (p.left < 0) p.left = 10;
-    if (p.top < 0) p.top = 0;
-    if (p.left > W - 50) p.left = static_cast<float>(W - 150);
-    if (p.top > H - 50) p.top = static_cast<float>(H - 150);
+    if (monitors.size() > 1) keepOnScreen(p.left, p.top, monitors);
+    else keepOnScreen(p.left, p.top, {MonitorRect{0, 0, W, H}});
     return p;
+}
+
+namespace {
+
+bool holds(const MonitorRect& m, float x, float y) { return x >= m.left && x < m.right && y >= m.top && y < m.bottom; }
+
+// Edges included: a point on the far edge of a monitor still counts as on it.
+bool touches(const MonitorRect& m, float x, float y) {
+    return x >= m.left && x <= m.right && y >= m.top && y <= m.bottom;
+}
+
+double distanceSquared(const MonitorRect& m, float x, float y) {
+    const double dx = x < m.left ? m.left - x : x > m.right ? x - m.right : 0;
+    const double dy = y < m.top ? m.top - y : y > m.bottom ? y - m.bottom : 0;
+    return dx * dx + dy * dy;
+}
+
+const MonitorRect& monitorFor(const std::vector<MonitorRect>& monitors, float x, float y) {
+    for (const MonitorRect& m : monitors)
+        if (holds(m, x, y)) return m;
+    const MonitorRect* nearest = &monitors.front();
+    for (const MonitorRect& m : monitors)
+        if (distanceSquared(m, x, y) < distanceSquared(*nearest, x, y)) nearest = &m;
+    return *nearest;
+}
+
+}  // namespace
+
+void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monitors) {
+    if (monitors.empty()) return;
+    const MonitorRect m = monitorFor(monitors, left, top);
+    auto onSomeMonitor = [&](float x, float y) {
+        for (const MonitorRect& other : monitors)
+            if (touches(other, x, y)) return true;
+        return false;
+    };
+    // Each test reads the value the one before it may have changed; the window's size plays no part.
+    // Past the right or bottom edge, the widget stays where another monitor carries on beyond that
+    // edge, so one that spans two monitors is not pulled back onto the first. On a single screen the
+    // spot 50 pixels on is never on a monitor when the test fires, and the rules are the plain ones.
+    if (left < m.left) left = static_cast<float>(m.left + 10);
+    if (top < m.top) top = static_cast<float>(m.top);
+    if (left > m.right - 50 && !onSomeMonitor(left + 50, top)) left = static_cast<float>(m.right - 150);
+    if (top > m.bottom - 50 && !onSomeMonitor(left, top + 50)) top = static_cast<float>(m.bottom - 150);
 }
 
 }  // namespace orvelle

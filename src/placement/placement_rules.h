@@ -2,6 +2,7 @@
 // Screen arithmetic: twips factors, orientation, orientation placement and keeping on screen. Pure.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvelle {
 
@@ -22,7 +23,18 @@ struct Placement {
     bool hidePlanet;          // the orientation that aspectHidden hides
 };
 
+// A monitor in virtual-screen pixels; right and bottom are the first pixels past it.
+struct MonitorRect {
+    int32_t left, top, right, bottom;
+};
+
+// Orientation comes from the primary screen's size. Keeping on screen works on the monitor that holds
+// the widget's corner (the nearest one when it is on none); with no monitor list, or a list of one,
+// that is the primary screen of the given size and the rules are exactly the single-screen ones.
 Placement placeForScreen(float left, float top, int32_t screenWidth, int32_t screenHeight,
-                         const PlacementSettings& s);
+                         const PlacementSettings& s, const std::vector<MonitorRect>& monitors = {});
+
+// The keep-on-screen step alone: moves (left, top) back onto the monitors.
+void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monitors);
 
 }  // namespace orvelle

@@ -50,13 +50,29 @@ void determineScreenDimensions() {
     });
 }
 
+static BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info))
+        reinterpret_cast<std::vector<MonitorRect>*>(list)->push_back(
+            {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom});
+    return TRUE;
+}
+
+std::vector<MonitorRect> monitorRects() {
+    std::vector<MonitorRect> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, &addMonitor, LPARAM(&monitors));
+    return monitors;
+}
+
 void mainScreen() {
     guarded(where("mainScreen"), [] {
         canvas::Form& form = widgetWindow();
         const Settings& s = g.settings;
         const Placement p = placeForScreen(form.left(), form.top(), g.screenWidthPixels, g.screenHeightPixels,
                                            {s.widgetLandscape, s.landscapeHoffset, s.landscapeYoffset,
-                                            s.widgetPortrait, s.portraitHoffset, s.portraitYoffset, s.aspectHidden});
+                                            s.widgetPortrait, s.portraitHoffset, s.portraitYoffset, s.aspectHidden},
+                                           monitorRects());
         g.screenOrientation = p.orientation;
         // No repaint here: the planet disappears at its next paint.
         if (p.hidePlanet && planetWidget) planetWidget->setOpacity(0);

@@ -1,7 +1,13 @@
 #pragma once
 // Screen measurements and placing the widget for the screen's orientation.
+#include "placement/placement_rules.h"
+
+#include <vector>
 
 namespace orvelle {
+
+// Every monitor of the desktop, in virtual-screen pixels.
+std::vector<MonitorRect> monitorRects();
 
 float fTwipsPerPixelX();
 float fTwipsPerPixelY();

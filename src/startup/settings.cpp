@@ -3,6 +3,7 @@
 #include "startup/globals.h"
 #include "util/errors.h"
 #include "util/files.h"
+#include "util/wide.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -14,9 +15,12 @@ static Where where(const char* proc) { return {proc, ModuleKind::Module, "modSet
 std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file) {
     std::string result;
     guarded(where("fGetINISetting"), [&] {
-        char buf[500];
-        DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buf, sizeof buf, file.c_str());
-        result.assign(buf, n);
+        // The path is wide so that any folder name reaches the file; the file itself keeps the encoding
+        // it has (an ANSI file stays ANSI), so files written before read the same.
+        wchar_t buf[500];
+        DWORD n = GetPrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), L"", buf, 500,
+                                           toWide(file).c_str());
+        result = toUtf8(std::wstring(buf, n));
     });
     return result;
 }
@@ -24,7 +28,9 @@ std::string fGetINISetting(const std::string& section, const std::string& key, c
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file) {
     guarded(where("sPutINISetting"), [&] {
-        WritePrivateProfileStringA(section.c_str(), key.c_str(), value ? value->c_str() : nullptr, file.c_str());
+        const std::wstring wideValue = value ? toWide(*value) : std::wstring();
+        WritePrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), value ? wideValue.c_str() : nullptr,
+                                   toWide(file).c_str());
     });
 }
 
@@ -32,9 +38,10 @@ void getToolSettingsFile() {
     guarded(where("getToolSettingsFile"), [] {
         g.settingsFolder = fSpecialFolder(CSIDL_APPDATA) + g.folderName;
         g.settingsFile = g.settingsFolder + "\\settings.ini";
-        if (!fDirExists(g.settingsFolder)) CreateDirectoryA(g.settingsFolder.c_str(), nullptr);
+        if (!fDirExists(g.settingsFolder)) CreateDirectoryW(toWide(g.settingsFolder).c_str(), nullptr);
         if (!fFExists(g.settingsFile)) {
-            HANDLE h = CreateFileA(g.settingsFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            // Empty, with no byte-order mark: the profile API then writes it in the ANSI code page, as always.
+            HANDLE h = CreateFileW(toWide(g.settingsFile).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
             if (h == INVALID_HANDLE_VALUE) throw AppError(errFileNotFound, "File not found");
             CloseHandle(h);
@@ -65,9 +72,10 @@ std::string readSettingDirect(SettingField field) {
 void savestring(HKEY root, const std::string& subkey, const std::string& valueName, const std::string& data) {
     guarded(where("savestring"), [&] {
         HKEY key = nullptr;
-        if (RegCreateKeyA(root, subkey.c_str(), &key) != ERROR_SUCCESS) return;
-        RegSetValueExA(key, valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                       static_cast<DWORD>(data.size() + 1));
+        if (RegCreateKeyW(root, toWide(subkey).c_str(), &key) != ERROR_SUCCESS) return;
+        const std::wstring wide = toWide(data);
+        RegSetValueExW(key, toWide(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                       static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
         RegCloseKey(key);
     });
 }

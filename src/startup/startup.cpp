@@ -8,6 +8,7 @@
 #include "startup/globals.h"
 #include "startup/settings.h"
 #include "util/errors.h"
+#include "util/wide.h"
 #include "util/version.h"
 #include "widget/cfMain.h"
 #include "widget/frmTimer.h"
@@ -20,16 +21,16 @@ static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module
 
 std::string commandLineArguments() {
     // Skip the program name, quoted or not, and the blanks after it.
-    const char* p = GetCommandLineA();
-    if (*p == '"') {
+    const wchar_t* p = GetCommandLineW();
+    if (*p == L'"') {
         ++p;
-        while (*p && *p != '"') ++p;
+        while (*p && *p != L'"') ++p;
         if (*p) ++p;
     } else {
-        while (*p && *p != ' ' && *p != '\t') ++p;
+        while (*p && *p != L' ' && *p != L'\t') ++p;
     }
-    while (*p == ' ' || *p == '\t') ++p;
-    return p;
+    while (*p == L' ' || *p == L'\t') ++p;
+    return toUtf8(p);
 }
 
 void Main() { main_routine(false); }
@@ -62,7 +63,7 @@ void createFormOnCurrentDisplay() {
         HMONITOR primary = MonitorFromPoint(corner, MONITOR_DEFAULTTOPRIMARY);
         MONITORINFO info = {};
         info.cbSize = sizeof info;
-        if (primary && GetMonitorInfoA(primary, &info)) corner = {info.rcMonitor.left, info.rcMonitor.top};
+        if (primary && GetMonitorInfoW(primary, &info)) corner = {info.rcMonitor.left, info.rcMonitor.top};
         fMain().InitAndShowAsFreeForm(corner.x, corner.y, 1000, 1000, "planet Widget");
     });
 }

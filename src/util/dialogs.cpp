@@ -1,5 +1,7 @@
 #include "util/dialogs.h"
 
+#include "util/wide.h"
+
 #include <windows.h>
 
 namespace orvelle {
@@ -15,7 +17,7 @@ void setMsgBoxHook(MsgBoxHook h) { hook() = std::move(h); }
 
 int msgBox(const std::string& text, unsigned style, const std::string& title) {
     if (hook()) return hook()(text, style, title);
-    return MessageBoxA(nullptr, text.c_str(), title.c_str(), style | MB_SETFOREGROUND);
+    return MessageBoxW(nullptr, toWide(text).c_str(), toWide(title).c_str(), style | MB_SETFOREGROUND);
 }
 
 }  // namespace orvelle

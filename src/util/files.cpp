@@ -1,16 +1,33 @@
 #include "util/files.h"
 
+#include "util/wide.h"
+
 #include <windows.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <vector>
+
 namespace orvelle {
+
+const std::string& programPath() {
+    static const std::string path = [] {
+        // Grown until the whole name fits: an install folder may be deeper than MAX_PATH allows.
+        std::vector<wchar_t> buf(MAX_PATH);
+        DWORD n = 0;
+        for (;;) {
+            n = GetModuleFileNameW(nullptr, buf.data(), DWORD(buf.size()));
+            if (n < buf.size() || buf.size() >= 32768) break;
+            buf.resize(buf.size() * 2);
+        }
+        return toUtf8(std::wstring(buf.data(), n));
+    }();
+    return path;
+}
 
 const std::string& programFolder() {
     static const std::string folder = [] {
-        char path[MAX_PATH] = {};
-        DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string p(path, n);
+        const std::string& p = programPath();
         size_t slash = p.find_last_of('\\');
         return slash == std::string::npos ? std::string() : p.substr(0, slash);
     }();
@@ -20,18 +37,19 @@ const std::string& programFolder() {
 bool fFExists(const std::string& path) {
     // Asked of the file system directly: the old OpenFile test fails for any path over 128 characters,
     // which would make a sound, the help file or the settings file of a deep folder look missing.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(toWide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool fDirExists(const std::string& path) {
-    return PathFileExistsA(path.c_str()) && PathIsDirectoryA(path.c_str());
+    const std::wstring wide = toWide(path);
+    return PathFileExistsW(wide.c_str()) && PathIsDirectoryW(wide.c_str());
 }
 
 std::string fSpecialFolder(int csidl) {
-    char buf[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathA(nullptr, csidl, nullptr, 0, buf))) return "";
-    std::string s(buf);
+    wchar_t buf[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, 0, buf))) return "";
+    std::string s = toUtf8(buf);
     if (!s.empty() && s.back() == '\\') s.pop_back();
     return s;
 }

@@ -3,6 +3,8 @@
 
 namespace orvelle {
 
+// Full path of the executable.
+const std::string& programPath();
 // Folder that holds the executable, without a trailing backslash.
 const std::string& programFolder();
 

@@ -2,9 +2,11 @@
 
 #include "startup/globals.h"
 #include "util/files.h"
+#include "util/wide.h"
 
 #include <windows.h>
 #include <mmsystem.h>
+#include <objbase.h>
 
 namespace orvelle {
 
@@ -22,9 +24,19 @@ void setSoundHook(std::function<void(const std::string&)> h) { soundHook() = std
 
 long long shellOpen(const ShellCall& c) {
     if (shellHook()) return shellHook()(c);
-    auto orNull = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
-    return reinterpret_cast<long long>(ShellExecuteA(c.owner, c.verb.c_str(), c.file.c_str(), orNull(c.parameters),
-                                                     orNull(c.directory), c.show));
+    const std::wstring verb = toWide(c.verb), file = toWide(c.file), parameters = toWide(c.parameters),
+                       directory = toWide(c.directory);
+    auto orNull = [](const std::wstring& s) { return s.empty() ? nullptr : s.c_str(); };
+    return reinterpret_cast<long long>(
+        ShellExecuteW(c.owner, verb.c_str(), file.c_str(), orNull(parameters), orNull(directory), c.show));
+}
+
+// Apartment-threaded, as the shell's own objects expect; without OLE1 DDE, as ShellExecute advises.
+ComSession::ComSession()
+    : started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+
+ComSession::~ComSession() {
+    if (started_) CoUninitialize();
 }
 
 void playCue(const std::string& fileName) {
@@ -32,7 +44,7 @@ void playCue(const std::string& fileName) {
     const std::string path = programFolder() + "\\resources\\sounds\\" + fileName;
     if (!fFExists(path)) return;
     if (soundHook()) return soundHook()(path);
-    PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    PlaySoundW(toWide(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
 }
 
 }  // namespace orvelle

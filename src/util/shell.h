@@ -19,6 +19,20 @@ long long shellOpen(const ShellCall& call);
 using ShellHook = std::function<long long(const ShellCall&)>;
 void setShellHook(ShellHook hook);
 
+// COM, which the shell needs for verbs and URL handlers that are shell extensions: started once, on the
+// one thread that opens pages and files, for as long as the object lives.
+class ComSession {
+public:
+    ComSession();
+    ~ComSession();
+    ComSession(const ComSession&) = delete;
+    ComSession& operator=(const ComSession&) = delete;
+    bool started() const { return started_; }
+
+private:
+    bool started_ = false;
+};
+
 // Plays a WAV from the sounds folder, asynchronously, only when sounds are enabled and the file exists.
 void playCue(const std::string& fileName);
 void setSoundHook(std::function<void(const std::string& path)> hook);

@@ -1,6 +1,8 @@
 #include "util/version.h"
 
 #include "util/version_rules.h"
+#include "util/files.h"
+#include "util/wide.h"
 
 #include <windows.h>
 
@@ -9,25 +11,24 @@
 namespace orvelle {
 
 std::string GetWindowsVersion() {
-    OSVERSIONINFOA info = {};
+    OSVERSIONINFOW info = {};
     info.dwOSVersionInfoSize = sizeof info;
-    const bool ok = GetVersionExA(&info) == 1;
+    const bool ok = GetVersionExW(&info) == 1;
     return windowsVersionName(ok, info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
 }
 
 bool fTestClassicThemeCapable() { return classicThemeCapableFor(GetWindowsVersion()); }
 
 std::string programVersionText() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::wstring path = toWide(programPath());
     DWORD ignored = 0;
-    DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     if (size == 0) return "";
     std::vector<char> data(size);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT len = 0;
-    if (!GetFileVersionInfoA(path, 0, size, data.data()) ||
-        !VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &len) || !fixed)
+    if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data()) ||
+        !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) || !fixed)
         return "";
     return std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." + std::to_string(LOWORD(fixed->dwFileVersionMS)) +
            "." + std::to_string(LOWORD(fixed->dwFileVersionLS));

@@ -10,10 +10,11 @@
 #include "util/errors.h"
 #include "util/files.h"
 #include "util/shell.h"
+#include "util/wide.h"
 #include "widget/cwPlanet.h"
 #include "widget/planet_rules.h"
 
-#include <cstdlib>
+#include <windows.h>
 
 namespace orvelle {
 
@@ -62,8 +63,13 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     planetForm->onMouseMove = [this](int b, int s, float x, float y) { planetForm_MouseMove(b, s, x, y); };
     planetForm->onMouseUp = [this](int b, int s, float x, float y) { planetForm_MouseUp(b, s, x, y); };
     planetForm->onKeyDown = [this](int k, int s) { planetForm_KeyDown(k, s); };
+    // Closing the widget window (the taskbar's Close, the system menu) is quitting: the position is
+    // saved and the program ends, rather than running on without a window the user could reach.
+    planetForm->onClose = [] { Form_Unload(); };
+    planetForm->onRecreated = [] { setWindowZordering(); };
     setWindowZordering();
 
+    // The about window keeps the library's answer to a close request: it hides and stays loaded.
     aboutForm = std::make_unique<canvas::Form>(caption, 350, 675);
     about_ = std::make_unique<cwAbout>();
     aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
@@ -95,9 +101,14 @@ void cfMain::planetForm_KeyDown(int keyCode, int shift) {
     guarded(where("planetForm_KeyDown"), [&] { getkeypress(int16_t(keyCode), int16_t(shift)); });
 }
 
-static std::string environment(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
+// Read wide: a user name in another script would come back from the narrow environment as question marks.
+static std::string environment(const wchar_t* name) {
+    const DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
+    if (n == 0) return "";
+    std::wstring value(n, L'\0');
+    const DWORD written = GetEnvironmentVariableW(name, &value[0], n);
+    value.resize(written < n ? written : 0);
+    return toUtf8(value);
 }
 
 void cfMain::planetForm_DblClick() {
@@ -105,7 +116,7 @@ void cfMain::planetForm_DblClick() {
         const std::string& cmd = g.settings.dblClickCommand;
         if (cmd.find_first_not_of(' ') == std::string::npos) return;
         const std::string expanded =
-            expandDblClickCommand(cmd, environment("USERPROFILE"), environment("SYSTEMROOT"));
+            expandDblClickCommand(cmd, environment(L"USERPROFILE"), environment(L"SYSTEMROOT"));
         if (g.shiftPressed) {
             g.shiftPressed = false;
             shellOpen({planetForm->hwnd(), "Open", g.settings.openFile, "", programFolder(), 1});

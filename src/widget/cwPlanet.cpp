@@ -56,7 +56,7 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, float, float) {
 
 void cwPlanet::W_MouseDown(int button, int, float, float) {
     guarded(where("W_MouseDown"), [&] {
-        if (button == 2) menuForm().popupMainMenu();
+        if (button == 2) menuForm().popupMainMenu(W->form ? W->form->hwnd() : nullptr);
     });
 }
 

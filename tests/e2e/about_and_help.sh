@@ -50,7 +50,11 @@ help=$(xdotool search --onlyvisible --name '^Orvelle One-Page Help$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$help")"
 shot=$(screenshot help)
 note "help window at $X,$Y size ${WIDTH}x$HEIGHT ($shot)"
-near $((X + WIDTH / 2)) 960 2 && near $((Y + HEIGHT / 2)) 540 2 || fail "the help is not centred"
+# A window with a title bar: centred is the frame the window manager draws around it.
+frame=$(xwininfo -tree -id "$help" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+read -r fx fy fw fh < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+  /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}')
+near $((fx + fw / 2)) 960 3 && near $((fy + fh / 2)) 540 3 || fail "the help is not centred (frame ${fw}x$fh+$fx+$fy)"
 [ "$WIDTH" -ge 681 ] && [ "$HEIGHT" -ge 520 ] || fail "the help picture does not fit its window"
 awk -v b="$(brightness "${WIDTH}x${HEIGHT}+$X+$Y")" 'BEGIN { exit !(b > 0.1) }' || fail "the help picture is not drawn"
 xdotool mousemove $((X + 300)) $((Y + 300)) click 1

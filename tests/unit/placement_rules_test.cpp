@@ -64,3 +64,61 @@ TEST(PlaceForScreen, OrientationOffsetsHidingAndKeepingOnScreen) {
         EXPECT_EQ(p.hidePlanet, c.hide);
     }
 }
+
+// Keeping on screen with several monitors: the monitor that holds the corner (or the nearest one)
+// supplies the edges; a widget that spans two touching monitors is left where it is.
+TEST(KeepOnScreen, MonitorLayouts) {
+    const MonitorRect primary{0, 0, 1920, 1080};
+    const MonitorRect right{1920, 0, 3840, 1080};
+    const MonitorRect left{-1280, 0, 0, 1024};
+    const MonitorRect above{0, -1080, 1920, 0};
+    const MonitorRect shortRight{1920, 0, 3200, 720};
+    const MonitorRect afterGap{2020, 0, 3940, 1080};
+    const struct {
+        const char* what;
+        std::vector<MonitorRect> monitors;
+        float left, top, wantLeft, wantTop;
+    } cases[] = {
+        {"one: inside stays", {primary}, 500, 600, 500, 600},
+        {"one: past the right", {primary}, 1871, 100, 1770, 100},
+        {"one: right limit", {primary}, 1870, 100, 1870, 100},
+        {"one: off the left and top", {primary}, -300, -5, 10, 0},
+        {"one: past the bottom", {primary}, 100, 1031, 100, 930},
+        {"right: on the second stays", {primary, right}, 2500, 300, 2500, 300},
+        {"right: past the second's right", {primary, right}, 3791, 300, 3690, 300},
+        {"right: past the second's bottom", {primary, right}, 2500, 1031, 2500, 930},
+        {"right: spanning both stays", {primary, right}, 1900, 300, 1900, 300},
+        {"right: off the primary's left", {primary, right}, -300, 300, 10, 300},
+        {"left: negative coordinates stay", {primary, left}, -600, 300, -600, 300},
+        {"left: off its left", {primary, left}, -1300, 300, -1270, 300},
+        {"left: past its shorter bottom", {primary, left}, -600, 1000, -600, 874},
+        {"left: spanning into the primary", {primary, left}, -30, 300, -30, 300},
+        {"above: on it stays", {primary, above}, 500, -700, 500, -700},
+        {"above: off its top", {primary, above}, 500, -1100, 500, -1080},
+        {"above: spanning into the primary", {primary, above}, 500, -30, 500, -30},
+        {"between: below a shorter monitor goes to the nearest", {primary, shortRight}, 2500, 900, 2500, 570},
+        {"between: in a gap goes to the nearest", {primary, afterGap}, 1960, 300, 1770, 300},
+        {"gone: the right monitor went away", {primary}, 2500, 300, 1770, 300},
+        {"gone: the left monitor went away", {primary}, -600, 300, 10, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        float l = c.left, t = c.top;
+        keepOnScreen(l, t, c.monitors);
+        EXPECT_FLOAT_EQ(l, c.wantLeft);
+        EXPECT_FLOAT_EQ(t, c.wantTop);
+    }
+}
+
+TEST(PlaceForScreen, OrientationIsThePrimaryScreensWhateverTheMonitors) {
+    const std::vector<MonitorRect> twoMonitors{{0, 0, 1080, 1920}, {1080, 0, 3000, 1080}};
+    const PlacementSettings portraitAt{"0", "", "", "1", "2000", "300", "0"};
+    // The portrait offsets lie on the second (landscape) monitor: they are kept there.
+    const Placement p = placeForScreen(500, 600, 1080, 1920, portraitAt, twoMonitors);
+    EXPECT_EQ(p.orientation, "portrait");
+    EXPECT_FLOAT_EQ(p.left, 2000);
+    EXPECT_FLOAT_EQ(p.top, 300);
+    // Without the second monitor the same offsets are pulled back onto the screen.
+    const Placement alone = placeForScreen(500, 600, 1080, 1920, portraitAt);
+    EXPECT_FLOAT_EQ(alone.left, 930);
+}

@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include "panels/tooltips.h"
+#include "util/wide.h"
 
 #include <commctrl.h>
 
@@ -70,7 +71,7 @@ TEST_F(Tooltips, SameRequestKeepsTheWindowAndAnyChangeReplacesIt) {
         EXPECT_FALSE(IsWindow(previous));
         EXPECT_TRUE(IsWindow(currentToolTip()));
         EXPECT_EQ(SendMessageW(currentToolTip(), TTM_GETTOOLCOUNT, 0, 0), 1);
-        EXPECT_EQ(toolText(c.owner), canvas::widen(c.text));
+        EXPECT_EQ(toolText(c.owner), toWide(c.text));
         previous = currentToolTip();
     }
 
@@ -109,7 +110,7 @@ TEST_F(Tooltips, LongTextIsWrappedAtWordsToTheLineLength) {
         if (end == std::wstring::npos) break;
         start = end + 2;
     }
-    EXPECT_EQ(joined, canvas::widen(text));
+    EXPECT_EQ(joined, toWide(text));
 }
 
 TEST_F(Tooltips, ShortTextIsHeldAsGiven) {
