@@ -2,6 +2,7 @@
 ; Built by the win build (see CMakeLists.txt), which passes:
 ;   VERSION  the project's version (1.0.11)
 ;   ICON     the program's icon
+;   SIDE     the picture beside the last page (164 x 314 BMP)
 ;   LISTS    the folder holding install-files.nsh and uninstall-files.nsh (installer/file-lists.sh)
 ;   OUTFILE  the Setup.exe to write
 
@@ -43,6 +44,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
 !define MUI_ABORTWARNING
 
 !insertmacro MUI_PAGE_DIRECTORY

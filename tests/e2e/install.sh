@@ -21,7 +21,7 @@ orvelle_env_start "$here" >/dev/null || { echo "FAIL [install]: no Wine environm
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvelle"
 export ORVELLE_DIST="$installed"   # the journey's widget is the installed one
 source "$(dirname "$0")/lib.sh"
-trap 'e2e_cleanup; orvelle_env_stop' EXIT
+trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failure)"; e2e_cleanup; orvelle_env_stop' EXIT
 
 shortcut="$ORVELLE_APPDATA/Microsoft/Windows/Start Menu/Programs/Orvelle.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle'
