@@ -124,7 +124,7 @@ no_planet_window || fail "a widget window is still there"
 case $rc in
   0) [ "$(ini maximiseFormX | tr -d ' ')" = 300 ] || fail "the widget closed without saving its position ('$(ini maximiseFormX)')" ;;
   # 1 is the uninstaller's TerminateProcess: the widget did not end on the close request.
-  1) skipped+=("the running widget's position saved at uninstall: needs the close-path change") ;;
+  1) fail "the widget did not end on the uninstaller's close request" ;;
   *) fail "the widget ended with code $rc" ;;
 esac
 
