@@ -20,4 +20,19 @@ void readPrefsPosition(forms::Form& prefs) {
     });
 }
 
+// The stored form has no leading blank.
+static std::string positionValue(int twips) {
+    std::string s = singleText(float(twips));
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return s;
+}
+
+void writePrefsPosition(forms::Form& prefs) {
+    guarded({"writePrefsPosition", ModuleKind::Module, "modScreen"}, [&] {
+        if (prefs.windowState() != 0) return;
+        writeSetting(&Settings::formXPos, positionValue(prefs.left()));
+        writeSetting(&Settings::formYPos, positionValue(prefs.top()));
+    });
+}
+
 }  // namespace orvelle
