@@ -21,7 +21,7 @@ constexpr int inner(int pageHeight) { return pageHeight - PX(26); }
 #define TAB(F, I, IC, L, LEFT, W, CAPTION)                                                                        \
     {F, -1, K::Frame, "", LEFT, -15, W, 1140, "", NB}, {I, -1, K::Image, F, (W - 600) / 2, 225, 600, 600, "", 0}, \
         {IC, -1, K::Image, F, (W - 600) / 2, 225, 600, 600, "", H},                                             \
-        {L, -1, K::Label, F, 45, 855, W - 90, 240, CAPTION, C}
+        {L, -1, K::Label, F, 30, 855, W - 60, 240, CAPTION, C}
 
 const ControlRow kPrefsControls[] = {
     // The tab row, left to right on screen.
@@ -127,14 +127,14 @@ const ControlRow kPrefsControls[] = {
     {"lblDebug", 3, K::Label, "fraDevelopmentInner", PX(168), PX(104), PX(370), PX(30),
      "Default command to run when the stamp receives a double-click eg %SystemRoot%/system32/ncpa.cpl", 0},
     {"lblDebug", 4, K::Label, "fraDevelopmentInner", 0, PX(148), PX(160), PX(17), "Open File :", R},
-    {"txtOpenFile", -1, K::TextBox, "fraDevelopmentInner", PX(168), PX(144), PX(334), PX(21), "", 0},
-    {"btnOpenFile", -1, K::Button, "fraDevelopmentInner", PX(500), PX(143), PX(30), PX(23), "...", 0},
+    {"txtOpenFile", -1, K::TextBox, "fraDevelopmentInner", PX(168), PX(144), PX(332), PX(21), "", 0},
+    {"btnOpenFile", -1, K::Button, "fraDevelopmentInner", PX(506), PX(143), PX(30), PX(23), "...", 0},
     {"lblDebug", 5, K::Label, "fraDevelopmentInner", PX(168), PX(170), PX(370), PX(17),
      "Shift+double-clicking on the widget image will open this file. ", 0},
     {"fraDefaultEditor", -1, K::Frame, "fraDevelopmentInner", 0, PX(200), innerW, PX(200), "", NB},
     {"lblDebug", 6, K::Label, "fraDefaultEditor", 0, PX(4), PX(160), PX(17), "Default Editor :", R},
-    {"txtDefaultEditor", -1, K::TextBox, "fraDefaultEditor", PX(160), 0, PX(334), PX(21), kDefaultEditorExample, 0},
-    {"btnDefaultEditor", -1, K::Button, "fraDefaultEditor", PX(500), PX(-1), PX(30), PX(23), "...", 0},
+    {"txtDefaultEditor", -1, K::TextBox, "fraDefaultEditor", PX(168), 0, PX(332), PX(21), kDefaultEditorExample, 0},
+    {"btnDefaultEditor", -1, K::Button, "fraDefaultEditor", PX(506), PX(-1), PX(30), PX(23), "...", 0},
     {"lblDebug", 9, K::Label, "fraDefaultEditor", PX(168), PX(28), PX(370), PX(44),
      "Development only: the path of this program's development project file. It works only when the source is "
      "unpacked locally and debug is ON.",
@@ -204,11 +204,11 @@ const ControlRow kPrefsControls[] = {
     {"lblAboutTab", 0, K::Label, "fraAbout", PX(16), PX(24), PX(90), PX(17), "Version", 0},
     {"lblMajorVersion", -1, K::Label, "fraAbout", PX(100), PX(24), PX(16), PX(17), "0", R},
     {"lblMinorVersion", -1, K::Label, "fraAbout", PX(122), PX(24), PX(22), PX(17), "0", C},
-    {"lblRevisionNum", -1, K::Label, "fraAbout", PX(151), PX(24), PX(24), PX(17), "0", 0},
+    {"lblRevisionNum", -1, K::Label, "fraAbout", PX(153), PX(24), PX(24), PX(17), "0", 0},
     {"lblDotDot", -1, K::Label, "fraAbout", PX(116), PX(24), PX(35), PX(17), ".        .", 0},
     {"lblAboutTab", 1, K::Label, "fraAbout", PX(16), PX(46), PX(90), PX(17), "Originator", 0},
     {"lblAboutTab", 2, K::Label, "fraAbout", PX(110), PX(46), PX(240), PX(17), "Ayla Verrin", 0},
-    {"lblAboutTab", 3, K::Label, "fraAbout", PX(16), PX(66), PX(90), PX(17), "Current Developer", 0},
+    {"lblAboutTab", 3, K::Label, "fraAbout", PX(16), PX(66), PX(100), PX(17), "Current Developer", 0},
     {"lblAboutTab", 4, K::Label, "fraAbout", PX(110), PX(66), PX(240), PX(17), "Tomas Okoro", 0},
     {"lblAboutTab", 5, K::Label, "fraAbout", PX(16), PX(86), PX(90), PX(17), "Target", 0},
     {"lblAboutTab", 6, K::Label, "fraAbout", PX(110), PX(86), PX(300), PX(17),
