@@ -170,7 +170,7 @@ if [ "$(poll_visible 'Orvelle Preferences' "$(now_ms)" 20000)" -ge 0 ]; then
   rss_open=$(rss_of "$prefs_pid")
   w=$(xdotool search --onlyvisible --name '^Orvelle Preferences$' | head -1)
   xdotool windowactivate --sync "$w" 2>/dev/null
-  xdotool key --window "$w" Escape
+  xdotool key Escape
   for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Orvelle Preferences$' >/dev/null 2>&1 || break; sleep 0.1; done
   sleep "$settle_s"
   rss_closed=$(rss_of "$prefs_pid")

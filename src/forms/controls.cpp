@@ -152,7 +152,13 @@ void Control::setVisible(bool v) {
 
 void Control::setEnabled(bool v) {
     enabled_ = v;
+    // Disabling the control that has the keyboard would leave the window with no focus at all: the keys
+    // (Escape, Tab, mnemonics) would reach nothing. The focus moves on first, as in a dialog.
+    HWND next = nullptr;
+    if (!v && GetFocus() == hwnd_) next = GetNextDlgTabItem(form_.hwnd(), hwnd_, FALSE);
     EnableWindow(hwnd_, v ? TRUE : FALSE);
+    if (next && next != hwnd_) SetFocus(next);
+    else if (!v && !GetFocus() && GetActiveWindow() == form_.hwnd()) SetFocus(form_.hwnd());
     if (kind_ == Kind::Frame) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -540,6 +546,14 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         break;
+    case WM_SETFOCUS: {
+        // The form itself takes no keys: the focus goes on to the control that had it, else the first one.
+        HWND next = lastFocus_;
+        if (!next || !IsWindow(next) || !IsWindowVisible(next) || !IsWindowEnabled(next))
+            next = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+        if (next) SetFocus(next);
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -48,7 +48,7 @@ awk -v a="$after" -v b="$before" 'BEGIN { exit !(b > 0.05 && a < b * 0.45) }' ||
 
 w=$(prefs_window)
 xdotool windowactivate --sync "$w" 2>/dev/null
-xdotool key --window "$w" alt+s
+xdotool key alt+s
 wait_until 10 ini_is opacity 20 || fail "Alt+S did not save opacity 20: '$(ini opacity)'"
 for key in enableTooltips gaugeSize windowLevel maximiseFormY; do ini_has "$key" || fail "Save did not write $key"; done
 run=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v planetWidget 2>/dev/null | tr -d '\r')
@@ -57,7 +57,8 @@ grep -q 'planetWidget.*REG_SZ.*"[A-Z]:.*\\planet\.exe"' <<<"$run" || fail "the R
 
 # Escape closes and remembers the place.
 g=($(prefs_geometry))
-xdotool key --window "$w" Escape
+xdotool windowactivate --sync "$w" 2>/dev/null
+xdotool key Escape
 wait_until 10 no_prefs_window || fail "Escape did not close the window"
 wait_until 5 ini_has formXPos || fail "the position was not stored"
 note "closed at ${g[0]},${g[1]}: formXPos $(ini formXPos), formYPos $(ini formYPos)"
@@ -73,7 +74,7 @@ near "${g2[3]}" 544 2 || fail "the Window page was not shown again"
 ini_set opacity 55   # only a Save from the controls can bring 20 back
 w=$(prefs_window)
 xdotool windowactivate --sync "$w" 2>/dev/null
-xdotool key --window "$w" alt+s
+xdotool key alt+s
 wait_until 10 ini_is opacity 20 || fail "the reopened slider did not show the saved 20: '$(ini opacity)'"
 planet_running || fail "the widget ended"
 note "ok"

@@ -276,6 +276,28 @@ TEST_F(Prefs, TabWalksTheVisiblePageInReadingOrder) {
     }
 }
 
+TEST_F(Prefs, AltSSavesAndEscapeThenCloses) {
+    PlanetPrefs& p = open({{"lastSelectedTab", "window"}});
+    makeProgramPreferencesAvailable();
+    p.at("sliOpacity").setValue(30);
+    HWND focus = GetFocus();
+    MSG down = {focus, WM_SYSKEYDOWN, 'S', 0x20000000, 0, {0, 0}};
+    forms::preTranslateFormMessage(down) || (TranslateMessage(&down), DispatchMessageW(&down));
+    MSG ch = {focus, WM_SYSCHAR, 's', 0x20000000, 0, {0, 0}};
+    EXPECT_TRUE(forms::preTranslateFormMessage(ch));
+    wintest::pumpMessages();
+    EXPECT_EQ(wintest::fileValue("opacity"), "30");
+    EXPECT_FALSE(p.at("btnSave").enabled());
+    HWND now = GetFocus();
+    char cls[64] = {};
+    GetClassNameA(now, cls, sizeof cls);
+    EXPECT_TRUE(now && IsWindowEnabled(now)) << cls;
+    MSG esc = {now, WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(forms::preTranslateFormMessage(esc)) << cls;
+    wintest::pumpMessages();
+    EXPECT_EQ(prefsWindow(), nullptr);
+}
+
 TEST_F(Prefs, ImmediateControlsActOnTheWidgetAndTheSettings) {
     orientation = "portrait";
     PlanetPrefs& p = open({{"portraitHoffset", "11"}, {"portraitYoffset", "12"}, {"landscapeHoffset", "21"},
