@@ -463,6 +463,17 @@ TEST_F(Prefs, AMinimisedWindowIsNotVisibleAndASecondRequestRestoresIt) {
     EXPECT_EQ(&loadedPrefs(), &p);
 }
 
+TEST_F(Prefs, WhileVisibleTheWidgetsDragIsNotStored) {
+    PlanetPrefs& p = open({{"preventDragging", "0"}});
+    makeProgramPreferencesAvailable();
+    widgetWindow().move(222, 111);
+    widgetWindow().onMouseUp(1, 0, 10, 10);
+    EXPECT_FALSE(wintest::keyPresent("maximiseFormX"));
+    p.setWindowState(1);  // a minimised window does not count as visible
+    widgetWindow().onMouseUp(1, 0, 10, 10);
+    EXPECT_EQ(wintest::fileValue("maximiseFormX"), "222");
+}
+
 TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
     startWidget();
     // One round first: the classes, the common controls and the caches of the system settle.
