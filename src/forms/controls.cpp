@@ -52,7 +52,8 @@ const char* kindName(Kind kind) {
 
 bool preTranslateFormMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
-    for (HWND h : liveForms())
+    const std::set<HWND> forms = liveForms();  // a key may close a form
+    for (HWND h : forms)
         if ((msg.hwnd == h || IsChild(h, msg.hwnd)) && IsDialogMessageW(h, &msg)) return true;
     return false;
 }
