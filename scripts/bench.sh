@@ -9,6 +9,11 @@
 #      and UpdateLayeredWindow of the same 1200x1200 surface, in process (bench/wheel_step.exe).
 #   3. user+system CPU time of both programs idling side by side for 60 s.
 #   4. their resident memory (VmRSS) a few seconds after start.
+#   5. opening the preferences window (the menu command to the window's first complete paint) against a
+#      plain window that creates as many stock controls of the same kinds and paints them, in process,
+#      alternating (bench/prefs_open.exe); medians of BENCH_PREFS_ROUNDS (20) openings.
+#   6. planet.exe's resident memory with the preferences window open (a first start opens it) and after
+#      Escape has closed it.
 # Every ratio is program / baseline, so lower is better. Knobs: BENCH_RUNS (launches of each kind, 5),
 # BENCH_IDLE_S (60), BENCH_FRAMES (40 per-frame samples).
 set -uo pipefail
@@ -27,6 +32,8 @@ bash "$root/scripts/build.sh" win >"$work/build.log" 2>&1 || { cat "$work/build.
 planet_exe=$root/build/win/dist/planet.exe
 minimal_exe=$root/build/win/bench/minimal_frame.exe
 wheel_exe=$root/build/win/bench/wheel_step.exe
+prefs_exe=$root/build/win/bench/prefs_open.exe
+prefs_rounds=${BENCH_PREFS_ROUNDS:-20}
 planet_caption='planet Widget'
 minimal_caption='Orvelle minimal frame'
 # The PNG planet.exe loads, as a Windows path (Z: is the Unix root).
@@ -148,6 +155,29 @@ note "wheel step: $frames frames of each kind"
 timeout -k 3 120 wine "$wheel_exe" "$image_win" "$frames" >"$work/wheel.txt" 2>"$work/wheel.err"
 wheel() { sed -nE "s/^$1=([-0-9.]+).*/\1/p" "$work/wheel.txt" | tr -d '\r'; }
 
+# ---- 5 and 6. the preferences window ---------------------------------------------------------------------
+note "preferences: $prefs_rounds openings against a window of as many stock controls; memory open and closed"
+timeout -k 3 180 wine "$prefs_exe" "$prefs_rounds" >"$work/prefs.txt" 2>"$work/prefs.err"
+prefs() { sed -nE "s/^$1=([-0-9.]+).*/\1/p" "$work/prefs.txt" | tr -d '\r'; }
+rss_of() { [ -r "/proc/$1/status" ] && awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status" || echo n/a; }
+rm -rf "$settings_dir"  # a first start opens the window
+wine "$planet_exe" >>"$XWATCH_LOG" 2>&1 &
+prefs_pid=$!
+running+=("$prefs_pid")
+rss_open=n/a rss_closed=n/a
+if [ "$(poll_visible 'Orvelle Preferences' "$(now_ms)" 20000)" -ge 0 ]; then
+  sleep "$settle_s"
+  rss_open=$(rss_of "$prefs_pid")
+  w=$(xdotool search --onlyvisible --name '^Orvelle Preferences$' | head -1)
+  xdotool windowactivate --sync "$w" 2>/dev/null
+  xdotool key Escape
+  for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^Orvelle Preferences$' >/dev/null 2>&1 || break; sleep 0.1; done
+  sleep "$settle_s"
+  rss_closed=$(rss_of "$prefs_pid")
+fi
+kill "$prefs_pid" 2>/dev/null
+wait "$prefs_pid" 2>/dev/null
+
 # ---- 3 and 4. idle CPU and memory --------------------------------------------------------------------------
 note "idle: both programs side by side, ${settle_s} s to settle, then ${idle_s} s"
 start_running "$planet_caption" "$work/idle-planet.txt" wine "$planet_exe"
@@ -229,8 +259,11 @@ row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel
 row "3. CPU over ${idle_s} s idle (user+system, scheduler), ms" "$p_sch" "$m_sch"
 row "   the same from tick counts (10 ms resolution), ms" "$p_cpu" "$m_cpu"
 row "4. resident memory ${settle_s} s after start (VmRSS), MB" "$p_rss" "$m_rss"
+row "5. open the preferences ($(prefs controls) controls) to first paint, ms" "$(prefs prefs_open_ms)" "$(prefs minimal_controls_ms)"
+row "6. planet.exe resident memory, preferences open / closed, MB" "$rss_open" "$rss_closed"
 if [ "$m_cpu" = "0" ] || [ "$m_sch" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
-echo "baselines: 1, 3, 4 bench/minimal_frame.exe; 2 memset + UpdateLayeredWindow of the whole 1200x1200 surface"
+echo "baselines: 1, 3, 4 bench/minimal_frame.exe; 2 memset + UpdateLayeredWindow of the whole 1200x1200 surface;"
+echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close"
 exit 0

@@ -1,5 +1,7 @@
 #include "canvas/canvas.h"
 
+#include "forms/controls.h"
+
 #include <gdiplus.h>
 
 namespace canvas {
@@ -93,6 +95,9 @@ void runMessageLoop() {
     ++loopEntries;
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab, mnemonics, Escape and arrows of the forms with controls work only through the dialog
+        // keyboard handling, which must see their keys before anything else.
+        if (forms::preTranslateFormMessage(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

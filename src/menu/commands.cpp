@@ -119,7 +119,7 @@ void placeAndShowPrefs(forms::Form& prefs) {
 
 void makeProgramPreferencesAvailable() {
     guarded(where("makeProgramPreferencesAvailable"), [] {
-        if (forms::Form* prefs = prefsWindow()) placeAndShowPrefs(*prefs);
+        placeAndShowPrefs(loadedPrefs());
     });
 }
 

@@ -1,8 +1,8 @@
 #include "placement/prefs_position.h"
 
 #include "forms/forms.h"
+#include "placement/prefs_position_rules.h"
 #include "startup/globals.h"
-#include "startup/numbers.h"
 #include "startup/settings.h"
 #include "util/errors.h"
 
@@ -12,11 +12,19 @@ void readPrefsPosition(forms::Form& prefs) {
     guarded({"readPrefsPosition", ModuleKind::Module, "modScreen"}, [&] {
         g.settings.formXPos = readSettingDirect(&Settings::formXPos);
         g.settings.formYPos = readSettingDirect(&Settings::formYPos);
-        prefs.setLeft(!g.settings.formXPos.empty() ? int(leadingNumber(g.settings.formXPos))
-                                                    : int(g.screenWidthTwips / 2.0 - prefs.width() / 2.0));
         const int screenHeightTwips = GetSystemMetrics(SM_CYSCREEN) * forms::twipsPerPixelY();
-        prefs.setTop(!g.settings.formYPos.empty() ? int(leadingNumber(g.settings.formYPos))
-                                                   : int(screenHeightTwips / 2.0 - prefs.height() / 2.0));
+        const PrefsOrigin at = prefsStartPosition(g.settings.formXPos, g.settings.formYPos, g.screenWidthTwips,
+                                                  screenHeightTwips, prefs.width(), prefs.height());
+        prefs.setLeft(at.left);
+        prefs.setTop(at.top);
+    });
+}
+
+void writePrefsPosition(forms::Form& prefs) {
+    guarded({"writePrefsPosition", ModuleKind::Module, "modScreen"}, [&] {
+        if (prefs.windowState() != 0) return;
+        writeSetting(&Settings::formXPos, storedPrefsPosition(prefs.left()));
+        writeSetting(&Settings::formYPos, storedPrefsPosition(prefs.top()));
     });
 }
 

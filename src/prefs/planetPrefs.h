@@ -1,16 +1,87 @@
 #pragma once
-// The preferences window, as the rest of the program reaches it.
-namespace forms {
-class Form;
-}
+// The preferences window: eight pages of controls built from a table, filled from the settings in
+// memory, copied back and written at Save, and the controls that act on the widget at once.
+#include "canvas/canvas.h"
+#include "forms/controls.h"
+
+#include <string>
 
 namespace orvelle {
 
+struct PrefsTab;
+
+class PlanetPrefs : public forms::ControlForm {
+public:
+    PlanetPrefs();  // builds the window and runs its load, hidden
+    ~PlanetPrefs() override;
+
+    bool IsVisible() const;
+    bool prefsLoaded = false;
+    bool prefsResizingEnabled = false;
+    int prefsTabHeight = 0;
+    int prefsIconSize = 600;
+    canvas::Timer positionTimer{10000, false};
+    canvas::Timer themeTimer{10000, false};
+
+    // Load steps and the procedures they run.
+    void Form_Load();
+    void Form_Unload();
+    void Form_Resize();
+    void populatePrefsComboBoxes();
+    void adjustPrefsControls();
+    void setframeHeights();
+    void positionPrefsFramesButtons();
+    void showLastTab();
+    void picButtonMouseUpEvent(const PrefsTab& tab);
+    void clearBorderStyle();
+    void loadPrefsAboutText();
+    // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
+    void setIconImages(const std::string& shade);
+    void setIconImagesDark() { setIconImages("dark"); }
+    void setIconImagesLight() { setIconImages("light"); }
+
+    // Save and Close.
+    void btnSave_Click();
+    void btnCancel_Click();
+
+    // Controls that act at once.
+    void chkShowTaskbar_Click();
+    void chkEnableBalloonTooltips_Click();
+    void chkIgnoreMouse_Click();
+    void chkWidgetHidden_Click();
+    void chkPreventDragging_Click();
+    void cmbAspectHidden_Click();
+    void cmbScrollWheelDirection_Click();
+    void cmbWidgetPosition_Click();
+    void cmbDebug_Click();
+    void sliGaugeSize_Change();
+    void sliOpacity_Change();
+    void btnOpenFile_Click();
+    void btnDefaultEditor_Click();
+    void btnHelp_Click();
+    void btnAboutDebugInfo_Click();
+    void enableSave();  // the handlers that only mark the window as edited
+
+protected:
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    void bindHandlers();
+    void browseFor(const char* box, const char* procedure);
+    void showWidgetPositionIn(const char* leftBox, const char* topBox);
+    bool filling_ = false;
+    bool resizing_ = false;
+};
+
 // The loaded preferences window, or null while there is none.
 forms::Form* prefsWindow();
+PlanetPrefs* planetPrefs();
+// The window, loaded (hidden) first when it is not.
+PlanetPrefs& loadedPrefs();
 // Its IsVisible: loaded, in the normal state and visible.
 bool prefsWindowVisible();
 void loadPrefsHidden();
+// Unloads it now (reload and quit); Close unloads it as soon as its own handler has returned.
 void unloadPrefs();
 
 }  // namespace orvelle

@@ -7,8 +7,11 @@ fresh_settings
 start_planet
 wait_until 10 ini_has firstTimeRun || fail "settings.ini was not created"
 [ "$(ini firstTimeRun)" = "false" ] || fail "firstTimeRun is '$(ini firstTimeRun)'"
-# Defaults live in memory only: the first start writes nothing else.
-[ "$(tr -d '\r' <"$E2E_INI" | grep -c '=')" = 1 ] || fail "unexpected keys: $(cat "$E2E_INI")"
+# Defaults live in memory only: the first start writes nothing else but what opening the preferences
+# writes (the page it shows, and its place once it has stood ten seconds).
+extra=$(tr -d '\r' <"$E2E_INI" | grep '=' | grep -v -e '^firstTimeRun=' -e '^lastSelectedTab=general$' \
+  -e '^formXPos=' -e '^formYPos=')
+[ -z "$extra" ] || fail "unexpected keys: $extra"
 
 check_planet() {  # gaugeSize left top
   local zoom_pct=$1 left=$2 top=$3

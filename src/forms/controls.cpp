@@ -1,0 +1,589 @@
+#include "forms/controls.h"
+
+#include "util/error_text.h"
+#include "util/wide.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace forms {
+
+using orvelle::AppError;
+using orvelle::toUtf8;
+using orvelle::toWide;
+
+namespace {
+
+// Every live control form, for the message loop's dialog keyboard handling.
+std::set<HWND>& liveForms() {
+    static std::set<HWND> forms;
+    return forms;
+}
+
+const wchar_t kFrameClass[] = L"OrvelleFrame";
+const wchar_t kImageClass[] = L"OrvelleImage";
+// Design face of every control: the dialog face of the Windows versions this program runs on.
+const char kDefaultFace[] = "Tahoma";
+// A drop-down list's window includes its list: this many pixels below the closed box.
+const int kDropDownPixels = 160;
+
+int mouseShift(WPARAM wp) {
+    return ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+}  // namespace
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Button: return "CommandButton";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::ComboBox: return "ComboBox";
+    case Kind::TextBox: return "TextBox";
+    case Kind::Label: return "Label";
+    case Kind::Frame: return "Frame";
+    case Kind::Image: return "Image";
+    case Kind::Slider: return "Slider";
+    }
+    return "";
+}
+
+bool preTranslateFormMessage(MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
+    const std::set<HWND> forms = liveForms();  // a key may close a form
+    for (HWND h : forms)
+        if ((msg.hwnd == h || IsChild(h, msg.hwnd)) && IsDialogMessageW(h, &msg)) return true;
+    return false;
+}
+
+// ---- Control -------------------------------------------------------------------------------------------
+
+Control::Control(ControlForm& form, Kind kind, std::string name, int index, Control* container)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
+
+Control::~Control() {
+    if (hwnd_ && IsWindow(hwnd_)) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    if (picture_) DeleteObject(picture_);
+}
+
+std::string Control::key() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
+
+HWND Control::parentWindow() const { return container_ ? container_->hwnd_ : form_.hwnd(); }
+
+void Control::create(unsigned style, const std::string& caption) {
+    style_ = style;
+    visible_ = !(style & styleHidden);
+    const wchar_t* cls = L"STATIC";
+    DWORD ws = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0);
+    DWORD ex = 0;
+    switch (kind_) {
+    case Kind::Button:
+        cls = L"BUTTON";
+        ws |= BS_PUSHBUTTON | WS_TABSTOP;
+        break;
+    case Kind::CheckBox:
+        cls = L"BUTTON";
+        // Three states, set by us: a user's click only ever ticks or clears.
+        ws |= BS_3STATE | BS_MULTILINE | WS_TABSTOP;
+        break;
+    case Kind::ComboBox:
+        cls = L"COMBOBOX";
+        ws |= CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+        break;
+    case Kind::TextBox:
+        cls = L"EDIT";
+        ex |= WS_EX_CLIENTEDGE;
+        ws |= WS_TABSTOP | ((style & styleMultiLine) ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN
+                                                      : ES_AUTOHSCROLL);
+        if (style & styleReadOnly) ws |= ES_READONLY;
+        break;
+    case Kind::Label:
+        cls = L"STATIC";
+        ws |= SS_NOTIFY | ((style & styleRightAlign) ? SS_RIGHT : (style & styleCentre) ? SS_CENTER : SS_LEFT);
+        break;
+    case Kind::Frame:
+        cls = kFrameClass;
+        ex |= WS_EX_CONTROLPARENT;
+        ws |= WS_CLIPCHILDREN;
+        borderStyle_ = (style & styleNoBorder) ? 0 : 1;
+        break;
+    case Kind::Image:
+        cls = kImageClass;
+        break;
+    case Kind::Slider:
+        cls = TRACKBAR_CLASSW;
+        ws |= TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP;
+        break;
+    }
+    const int id = form_.nextId_++;
+    hwnd_ = CreateWindowExW(ex, cls, toWide(caption).c_str(), ws, 0, 0, 0, 0, parentWindow(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+    if (!hwnd_) throw AppError(orvelle::errOutOfMemory, "Out of memory");
+    if (kind_ != Kind::Frame && kind_ != Kind::Image) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
+    SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
+    if (kind_ == Kind::Slider) setRange(min_, max_);
+}
+
+void Control::place() {
+    int h = form_.toPixelsY(height_);
+    if (kind_ == Kind::ComboBox) h += kDropDownPixels;
+    SetWindowPos(hwnd_, nullptr, form_.toPixelsX(left_), form_.toPixelsY(top_), form_.toPixelsX(width_), h,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::move(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    place();
+}
+
+void Control::setVisible(bool v) {
+    visible_ = v;
+    // A control that had the focus gives it up: the keyboard must not walk into a hidden page.
+    if (!v && (GetFocus() == hwnd_ || IsChild(hwnd_, GetFocus()))) SetFocus(form_.hwnd());
+    ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+}
+
+void Control::setEnabled(bool v) {
+    enabled_ = v;
+    // Disabling the control that has the keyboard would leave the window with no focus at all: the keys
+    // (Escape, Tab, mnemonics) would reach nothing. The focus moves on first, as in a dialog.
+    HWND next = nullptr;
+    if (!v && GetFocus() == hwnd_) next = GetNextDlgTabItem(form_.hwnd(), hwnd_, FALSE);
+    EnableWindow(hwnd_, v ? TRUE : FALSE);
+    if (next && next != hwnd_) SetFocus(next);
+    else if (!v && !GetFocus() && GetActiveWindow() == form_.hwnd()) SetFocus(form_.hwnd());
+    if (kind_ == Kind::Frame) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+std::string Control::caption() const {
+    const int n = GetWindowTextLengthW(hwnd_);
+    std::wstring text(size_t(n) + 1, L'\0');
+    GetWindowTextW(hwnd_, &text[0], n + 1);
+    text.resize(size_t(n));
+    return toUtf8(text);
+}
+
+void Control::setCaption(const std::string& text) {
+    SetWindowTextW(hwnd_, toWide(text).c_str());
+    if (kind_ == Kind::Frame) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Control::setToolTipText(const std::string& text) {
+    if (text == toolTip_) return;
+    const bool had = !toolTip_.empty();
+    toolTip_ = text;
+    if (had) form_.removeTool(*this);
+    if (!toolTip_.empty()) form_.addTool(*this);
+}
+
+void Control::setBackColor(int32_t colour) {
+    backColor_ = colour;
+    refresh();
+}
+
+void Control::setForeColor(int32_t colour) {
+    foreColor_ = colour;
+    refresh();
+}
+
+void Control::setFont(const FontSpec& font) {
+    font_ = font;
+    SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), TRUE);
+}
+
+int Control::value() const { return kind_ == Kind::Slider ? sliderValue_ : checkValue_; }
+
+void Control::setValue(int v) {
+    if (kind_ == Kind::Slider) {
+        v = std::min(std::max(v, min_), max_);
+        SendMessageW(hwnd_, TBM_SETPOS, TRUE, v);
+        if (v == sliderValue_) return;
+        sliderValue_ = v;
+        raise(onChange);
+        return;
+    }
+    if (kind_ != Kind::CheckBox) throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
+    if (v < 0 || v > 2) throw AppError(orvelle::errInvalidProperty, "Invalid property value");
+    SendMessageW(hwnd_, BM_SETCHECK, v == 1 ? BST_CHECKED : v == 2 ? BST_INDETERMINATE : BST_UNCHECKED, 0);
+    if (v == checkValue_) return;
+    checkValue_ = v;
+    raise(onClick);
+}
+
+void Control::setRange(int minimum, int maximum) {
+    min_ = minimum;
+    max_ = maximum;
+    if (kind_ != Kind::Slider || !hwnd_) return;
+    SendMessageW(hwnd_, TBM_SETRANGEMIN, FALSE, min_);
+    SendMessageW(hwnd_, TBM_SETRANGEMAX, TRUE, max_);
+    SendMessageW(hwnd_, TBM_SETTICFREQ, std::max(1, (max_ - min_) / 20), 0);
+    SendMessageW(hwnd_, TBM_SETPAGESIZE, 0, std::max(1, (max_ - min_) / 10));
+    sliderValue_ = std::min(std::max(sliderValue_, min_), max_);
+    SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
+}
+
+int Control::listIndex() const { return int(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)); }
+
+void Control::setListIndex(int i) {
+    if (i < -1 || i >= listCount()) throw AppError(orvelle::errInvalidProperty, "Invalid property value");
+    if (i == listIndex()) return;
+    SendMessageW(hwnd_, CB_SETCURSEL, WPARAM(i), 0);
+    raise(onClick);
+}
+
+int Control::listCount() const { return int(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)); }
+
+void Control::addItem(const std::string& item, int position) {
+    if (position > listCount()) throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
+    SendMessageW(hwnd_, CB_INSERTSTRING, WPARAM(position), LPARAM(toWide(item).c_str()));
+}
+
+std::string Control::listText(int i) const {
+    const LRESULT n = SendMessageW(hwnd_, CB_GETLBTEXTLEN, WPARAM(i), 0);
+    if (n == CB_ERR) throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
+    std::wstring text(size_t(n) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, WPARAM(i), LPARAM(&text[0]));
+    text.resize(size_t(n));
+    return toUtf8(text);
+}
+
+void Control::clearList() { SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0); }
+
+void Control::setBorderStyle(int s) {
+    if (borderStyle_ == s) return;
+    borderStyle_ = s;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Control::setFocus() { SetFocus(hwnd_); }
+
+void Control::refresh() {
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    // A trackbar caches its background: only a redraw request repaints it in a new colour.
+    if (kind_ == Kind::Slider) SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
+}
+
+void Control::notify(int code) {
+    switch (kind_) {
+    case Kind::Button:
+        if (code == BN_CLICKED) raise(onClick);
+        break;
+    case Kind::CheckBox:
+        if (code == BN_CLICKED) {
+            checkValue_ = checkValue_ == 1 ? 0 : 1;
+            SendMessageW(hwnd_, BM_SETCHECK, checkValue_ ? BST_CHECKED : BST_UNCHECKED, 0);
+            raise(onClick);
+        }
+        break;
+    case Kind::ComboBox:
+        if (code == CBN_SELCHANGE) raise(onClick);
+        break;
+    case Kind::TextBox:
+        if (code == EN_CHANGE) raise(onChange);
+        break;
+    case Kind::Label:
+        if (code == STN_CLICKED) raise(onClick);
+        else if (code == STN_DBLCLK) raise(onDblClick);
+        break;
+    default:
+        break;
+    }
+}
+
+void Control::scrolled(int code) {
+    const int pos = int(SendMessageW(hwnd_, TBM_GETPOS, 0, 0));
+    if (pos != sliderValue_) {
+        sliderValue_ = pos;
+        raise(onChange);
+    }
+    if (code == TB_ENDTRACK) raise(onClick);
+}
+
+// ---- ControlForm ---------------------------------------------------------------------------------------
+
+ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
+    : Form(caption, style | WS_CLIPCHILDREN, exStyle | WS_EX_CONTROLPARENT) {
+    static bool classes = [] {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
+        WNDCLASSW wc = {};
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &Control::frameProc;
+        wc.lpszClassName = kFrameClass;
+        RegisterClassW(&wc);
+        wc.lpfnWndProc = &Control::imageProc;
+        wc.lpszClassName = kImageClass;
+        RegisterClassW(&wc);
+        return true;
+    }();
+    (void)classes;
+    tppX_ = twipsPerPixelX();
+    tppY_ = twipsPerPixelY();
+    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                           0, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
+    SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
+    liveForms().insert(hwnd());
+}
+
+ControlForm::~ControlForm() {
+    liveForms().erase(hwnd());
+    if (hwnd()) SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);  // no more messages reach a half-gone form
+    // Children before their containers: the reverse of creation order.
+    while (!controls_.empty()) controls_.pop_back();
+    if (tip_) DestroyWindow(tip_);
+    for (auto& f : fonts_) DeleteObject(f.second);
+    for (auto& b : brushes_) DeleteObject(b.second);
+}
+
+int ControlForm::toPixelsX(int twips) const { return int(std::lround(double(twips) / tppX_)); }
+int ControlForm::toPixelsY(int twips) const { return int(std::lround(double(twips) / tppY_)); }
+
+Control& ControlForm::add(Kind kind, const std::string& name, int index, Control* container, int left, int top,
+                          int width, int height, const std::string& caption, unsigned style) {
+    if (container && container->kind() != Kind::Frame)
+        throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
+    auto control = std::make_unique<Control>(*this, kind, name, index, container);
+    Control& c = *control;
+    c.left_ = left;
+    c.top_ = top;
+    c.width_ = width;
+    c.height_ = height;
+    c.create(style, caption);
+    c.place();
+    controls_.push_back(std::move(control));
+    byKey_[c.key()] = &c;
+    byHwnd_[c.hwnd_] = &c;
+    return c;
+}
+
+void ControlForm::build(const ControlRow* rows, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const ControlRow& r = rows[i];
+        Control* container = nullptr;
+        if (r.container && *r.container) {
+            auto it = byKey_.find(r.container);
+            if (it == byKey_.end()) throw AppError(orvelle::errObjectNotSet, "Object variable not set");
+            container = it->second;
+        }
+        add(r.kind, r.name, r.index, container, r.left, r.top, r.width, r.height, r.caption ? r.caption : "",
+            r.style);
+    }
+}
+
+Control* ControlForm::find(const std::string& name, int index) const {
+    auto it = byKey_.find(index < 0 ? name : name + "(" + std::to_string(index) + ")");
+    return it == byKey_.end() ? nullptr : it->second;
+}
+
+Control& ControlForm::at(const std::string& name, int index) const {
+    Control* c = find(name, index);
+    if (!c) throw AppError(orvelle::errObjectNotSet, "Object variable or With block variable not set");
+    return *c;
+}
+
+void ControlForm::forEach(Kind kind, const std::function<void(Control&)>& f) const {
+    for (const auto& c : controls_)
+        if (c->kind() == kind) f(*c);
+}
+
+Control* ControlForm::byWindow(HWND h) const {
+    auto it = byHwnd_.find(h);
+    return it == byHwnd_.end() ? nullptr : it->second;
+}
+
+int ControlForm::scaleWidth() const {
+    RECT r = {};
+    GetClientRect(hwnd(), &r);
+    return (r.right - r.left) * tppX_;
+}
+
+int ControlForm::scaleHeight() const {
+    RECT r = {};
+    GetClientRect(hwnd(), &r);
+    return (r.bottom - r.top) * tppY_;
+}
+
+void ControlForm::setClientHeight(int twips) {
+    RECT client = {}, outer = {};
+    GetClientRect(hwnd(), &client);
+    GetWindowRect(hwnd(), &outer);
+    const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
+    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, toPixelsY(twips) + frame,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlForm::setBackColor(int32_t colour) {
+    backColor_ = colour;
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+HFONT ControlForm::fontFor(const FontSpec& spec) {
+    FontSpec key = spec;
+    if (key.face.empty()) key.face = kDefaultFace;
+    if (key.size <= 0) key.size = 8;
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    HDC dc = GetDC(nullptr);
+    const int height = -MulDiv(key.size, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, dc);
+    HFONT font = CreateFontW(height, 0, 0, 0, key.bold ? FW_BOLD : FW_NORMAL, key.italic, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, toWide(key.face).c_str());
+    fonts_[key] = font;
+    return font;
+}
+
+HBRUSH ControlForm::brushFor(int32_t colour) {
+    if (colour == kDefaultColour) return GetSysColorBrush(COLOR_BTNFACE);  // the system's, not ours to free
+    auto it = brushes_.find(colour);
+    if (it != brushes_.end()) return it->second;
+    HBRUSH brush = CreateSolidBrush(COLORREF(colour));
+    brushes_[colour] = brush;
+    return brush;
+}
+
+void ControlForm::capture(Control* c) {
+    captured_ = c;
+    SetCapture(hwnd());
+}
+
+void ControlForm::addTool(Control& c) {
+    if (!tip_) return;
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = hwnd();
+    ti.uId = UINT_PTR(c.hwnd_);
+    std::wstring text = toWide(c.toolTip_);
+    ti.lpszText = &text[0];
+    SendMessageW(tip_, TTM_ADDTOOLW, 0, LPARAM(&ti));
+}
+
+void ControlForm::removeTool(Control& c) {
+    if (!tip_) return;
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = hwnd();
+    ti.uId = UINT_PTR(c.hwnd_);
+    SendMessageW(tip_, TTM_DELTOOLW, 0, LPARAM(&ti));
+}
+
+// The colour a control shows behind its text: its own, else its container's, else the form's.
+static int32_t effectiveBack(const Control* c, int32_t formColour) {
+    for (; c; c = c->container())
+        if (c->backColor() != kDefaultColour) return c->backColor();
+    return formColour;
+}
+
+LRESULT ControlForm::colour(HDC dc, HWND h, bool edit) {
+    Control* c = byWindow(h);
+    if (!c) return 0;
+    if (edit && c->backColor() == kDefaultColour && c->foreColor() == kDefaultColour) return 0;
+    const int32_t back = edit ? c->backColor() : effectiveBack(c, backColor_);
+    if (c->foreColor() != kDefaultColour) SetTextColor(dc, COLORREF(c->foreColor()));
+    if (back == kDefaultColour) {
+        SetBkColor(dc, GetSysColor(edit ? COLOR_WINDOW : COLOR_BTNFACE));
+        return LRESULT(edit ? GetSysColorBrush(COLOR_WINDOW) : GetSysColorBrush(COLOR_BTNFACE));
+    }
+    SetBkColor(dc, COLORREF(back));
+    return LRESULT(brushFor(back));
+}
+
+LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_COMMAND:
+        if (lp == 0) {
+            // Escape through the dialog keyboard handling.
+            if (LOWORD(wp) == IDCANCEL && onClose) onClose();
+            return 0;
+        }
+        if (Control* c = byWindow(HWND(lp))) c->notify(HIWORD(wp));
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (Control* c = byWindow(HWND(lp)))
+            if (c->kind() == Kind::Slider) c->scrolled(LOWORD(wp));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+        Control* c = byWindow(HWND(lp));
+        // A read-only text box asks as a static; it keeps the look of a text box.
+        const bool edit = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX || (c && c->kind() == Kind::TextBox);
+        if (c && c->kind() == Kind::TextBox && msg == WM_CTLCOLORSTATIC && c->backColor() == kDefaultColour)
+            break;
+        if (LRESULT r = colour(HDC(wp), HWND(lp), edit)) return r;
+        break;
+    }
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(hwnd(), &r);
+        FillRect(HDC(wp), &r, brushFor(backColor_));
+        return 1;
+    }
+    case WM_CLOSE:
+        if (onClose) onClose();
+        return 0;
+    case WM_ACTIVATE:
+        // The keyboard comes back to the control that had it, as in a dialog.
+        if (LOWORD(wp) == WA_INACTIVE) {
+            HWND f = GetFocus();
+            if (f && IsChild(hwnd(), f)) lastFocus_ = f;
+        } else if (lastFocus_ && IsWindow(lastFocus_) && IsWindowVisible(lastFocus_)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS: {
+        // The form itself takes no keys: the focus goes on to the control that had it, else the first one.
+        HWND next = lastFocus_;
+        if (!next || !IsWindow(next) || !IsWindowVisible(next) || !IsWindowEnabled(next))
+            next = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+        if (next) SetFocus(next);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (onMouseDown)
+            onMouseDown(msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4, mouseShift(wp),
+                        float(short(LOWORD(lp)) * tppX_), float(short(HIWORD(lp)) * tppY_));
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        if (Control* c = captured_) {
+            captured_ = nullptr;
+            ReleaseCapture();
+            POINT p = {short(LOWORD(lp)), short(HIWORD(lp))};
+            MapWindowPoints(hwnd(), c->hwnd_, &p, 1);
+            if (c->onMouseUp)
+                c->onMouseUp(msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4, mouseShift(wp),
+                             float(p.x * tppX_), float(p.y * tppY_));
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (HWND(lp) != hwnd()) captured_ = nullptr;
+        return 0;
+    case WM_MOUSEMOVE:
+        if (!captured_ && onMouseMove)
+            onMouseMove(0, mouseShift(wp), float(short(LOWORD(lp)) * tppX_), float(short(HIWORD(lp)) * tppY_));
+        return 0;
+    }
+    return Form::handle(msg, wp, lp);
+}
+
+}  // namespace forms

@@ -1,0 +1,227 @@
+#pragma once
+// Our forms toolkit grown into a real one: a form that owns native controls (buttons, check boxes,
+// drop-down lists, text boxes, labels, frames that contain, image controls and trackbar sliders), each
+// with a name, a kind, a container and a rectangle in twips, built from a table and walked in creation
+// order. Keyboard, focus, screen readers and input methods come with the native controls.
+#include "forms/control_table.h"
+#include "forms/forms.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace forms {
+
+const char* kindName(Kind kind);
+
+// Font of a control; an empty face means the form's default font.
+struct FontSpec {
+    std::string face;
+    int size = 8;  // points
+    bool bold = false, italic = false;
+    bool operator<(const FontSpec& o) const {
+        return std::tie(face, size, bold, italic) < std::tie(o.face, o.size, o.bold, o.italic);
+    }
+};
+
+// Colours are 0x00BBGGRR; kDefaultColour leaves the system's colour.
+constexpr int32_t kDefaultColour = -1;
+
+class ControlForm;
+
+class Control {
+public:
+    Control(ControlForm& form, Kind kind, std::string name, int index, Control* container);
+    ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1 when not part of a control array
+    std::string key() const;              // "name" or "name(index)"
+    Kind kind() const { return kind_; }
+    Control* container() const { return container_; }
+    ControlForm& form() const { return form_; }
+    HWND hwnd() const { return hwnd_; }
+
+    // Geometry in twips, relative to the container's inside (the form's client area at top level).
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(int left, int top, int width, int height);
+    void setLeft(int v) { move(v, top_, width_, height_); }
+    void setTop(int v) { move(left_, v, width_, height_); }
+    void setWidth(int v) { move(left_, top_, v, height_); }
+    void setHeight(int v) { move(left_, top_, width_, v); }
+
+    bool visible() const { return visible_; }  // its own setting; a hidden container hides it on screen too
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    // Caption of buttons, check boxes, labels and frames; the text of text boxes.
+    std::string caption() const;
+    void setCaption(const std::string& text);
+    std::string text() const { return caption(); }
+    void setText(const std::string& text) { setCaption(text); }
+
+    const std::string& toolTipText() const { return toolTip_; }
+    void setToolTipText(const std::string& text);
+
+    int32_t backColor() const { return backColor_; }
+    void setBackColor(int32_t colour);
+    int32_t foreColor() const { return foreColor_; }
+    void setForeColor(int32_t colour);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& font);
+
+    // Check box: 0 clear, 1 ticked, 2 greyed; anything else is refused (error 380). Slider: its position,
+    // clamped to the range. Setting a different value raises the change event as a user's change would.
+    int value() const;
+    void setValue(int v);
+    void setRange(int minimum, int maximum);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+
+    // Combo box: position in the list, -1 for none; a position outside the list is refused (error 380).
+    int listIndex() const;
+    void setListIndex(int i);
+    int listCount() const;
+    void addItem(const std::string& item, int position = -1);
+    std::string listText(int i) const;
+    void clearList();
+
+    // Frame: 0 none, 1 single line.
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int s);
+
+    // Image: the picture shown stretched to the control. False (and the picture unchanged) when the
+    // file cannot be decoded.
+    bool loadPicture(const std::string& path);
+    bool hasPicture() const { return picture_ != nullptr; }
+
+    void setFocus();
+    void refresh();
+
+    // Events. Click: button pressed, check box or list changed, slider released. Change: text or slider
+    // position changed. Mouse events carry the button (1 left, 2 right, 4 middle), the shift mask and the
+    // position in twips inside the control.
+    std::function<void()> onClick, onChange, onDblClick;
+    std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseUp, onMouseMove;
+
+    unsigned style() const { return style_; }
+
+private:
+    friend class ControlForm;
+    void create(unsigned style, const std::string& caption);
+    void place();
+    HWND parentWindow() const;
+    void raise(const std::function<void()>& event) {
+        if (event) event();
+    }
+    void notify(int code);  // a WM_COMMAND notification from the native control
+    void scrolled(int code);
+
+    ControlForm& form_;
+    Kind kind_;
+    std::string name_;
+    int index_;
+    Control* container_;
+    HWND hwnd_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    std::string toolTip_;
+    int32_t backColor_ = kDefaultColour, foreColor_ = kDefaultColour;
+    FontSpec font_;
+    int checkValue_ = 0;
+    int min_ = 0, max_ = 10, sliderValue_ = 0;
+    int borderStyle_ = 1;
+    unsigned style_ = 0;
+    HBITMAP picture_ = nullptr;
+    SIZE pictureSize_{0, 0};
+    static LRESULT CALLBACK frameProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK imageProc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT paintFrame();
+    LRESULT paintImage();
+};
+
+// A form that owns controls. Colours go through the colour messages with brushes the form owns; fonts
+// are shared per face, size and style and freed with the form; one tooltip window serves every control.
+class ControlForm : public Form {
+public:
+    ControlForm(const std::string& caption, DWORD style, DWORD exStyle);
+    ~ControlForm() override;
+
+    Control& add(Kind kind, const std::string& name, int index, Control* container, int left, int top, int width,
+                 int height, const std::string& caption, unsigned style = 0);
+    void build(const ControlRow* rows, size_t count);
+
+    // Null when there is no such control.
+    Control* find(const std::string& name, int index = -1) const;
+    // The control, or error 91 (object not set) when there is none: a misspelt name in a handler table shows.
+    Control& at(const std::string& name, int index = -1) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    void forEach(Kind kind, const std::function<void(Control&)>& f) const;
+
+    // Client size in twips (the form's ScaleWidth and ScaleHeight).
+    int scaleWidth() const;
+    int scaleHeight() const;
+    // Sets the outer height so that the client area is this many twips high.
+    void setClientHeight(int twips);
+
+    int32_t backColor() const { return backColor_; }
+    void setBackColor(int32_t colour);
+
+    HFONT fontFor(const FontSpec& spec);
+    HBRUSH brushFor(int32_t colour);  // kDefaultColour: the button face
+    size_t fontCount() const { return fonts_.size(); }
+    size_t brushCount() const { return brushes_.size(); }
+    HWND toolTipWindow() const { return tip_; }
+
+    // The control that pressed the mouse and keeps it until release, even when it hides itself.
+    void capture(Control* c);
+
+    // Twips to pixels, for this screen.
+    int toPixelsX(int twips) const;
+    int toPixelsY(int twips) const;
+    int twipsX() const { return tppX_; }
+    int twipsY() const { return tppY_; }
+
+    // A close request from the title bar's X, Alt+F4 or Escape.
+    std::function<void()> onClose;
+    std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseMove;
+
+protected:
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    friend class Control;
+    Control* byWindow(HWND h) const;
+    LRESULT colour(HDC dc, HWND h, bool edit);
+    void addTool(Control& c);
+    void removeTool(Control& c);
+
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string, Control*> byKey_;
+    std::unordered_map<HWND, Control*> byHwnd_;
+    std::map<FontSpec, HFONT> fonts_;
+    std::map<int32_t, HBRUSH> brushes_;
+    HWND tip_ = nullptr;
+    int32_t backColor_ = kDefaultColour;
+    Control* captured_ = nullptr;
+    int nextId_ = 1000;
+    int tppX_ = 15, tppY_ = 15;
+    HWND lastFocus_ = nullptr;
+};
+
+// Hands a message to the dialog keyboard handling of every live control form (Tab, mnemonics, Escape,
+// arrows). True when it was used there. The message loop calls it before translating.
+bool preTranslateFormMessage(MSG& msg);
+
+}  // namespace forms

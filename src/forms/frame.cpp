@@ -1,0 +1,176 @@
+// The two control windows of our own class: the frame, a real container that draws itself like a group
+// box, and the image control, a decoded picture stretched to its size that keeps the mouse from press
+// to release.
+#include "forms/controls.h"
+
+#include "util/wide.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+namespace forms {
+
+namespace {
+
+Control* controlOf(HWND hwnd, UINT msg, LPARAM lp) {
+    if (msg == WM_NCCREATE)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+    return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+int buttonOf(UINT msg) {
+    switch (msg) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return 1;
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return 2;
+    default: return 4;
+    }
+}
+
+int shiftOf(WPARAM wp) {
+    return ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+int32_t backOf(const Control* c, const ControlForm& form) {
+    for (; c; c = c->container())
+        if (c->backColor() != kDefaultColour) return c->backColor();
+    return form.backColor();
+}
+
+}  // namespace
+
+LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Control* c = controlOf(hwnd, msg, lp);
+    if (!c || c->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
+    switch (msg) {
+    // What the contained controls tell their parent belongs to the form.
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        return SendMessageW(c->form_.hwnd(), msg, wp, lp);
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(HDC(wp), &r, c->form_.brushFor(backOf(c, c->form_)));
+        return 1;
+    }
+    case WM_PRINTCLIENT:
+    case WM_PAINT:
+        return c->paintFrame();
+    case WM_SETTEXT: {
+        LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return r;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (c->onMouseDown)
+            c->onMouseDown(buttonOf(msg), shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
+                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        return 0;
+    case WM_MOUSEMOVE:
+        if (c->onMouseMove)
+            c->onMouseMove(0, shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
+                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT Control::paintFrame() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    if (borderStyle_ == 1) {
+        RECT r;
+        GetClientRect(hwnd_, &r);
+        const std::wstring text = orvelle::toWide(caption());
+        HGDIOBJ oldFont = SelectObject(dc, form_.fontFor(font_));
+        TEXTMETRICW tm = {};
+        GetTextMetricsW(dc, &tm);
+        if (!text.empty()) r.top += tm.tmHeight / 2;
+        DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
+        if (!text.empty()) {
+            SIZE size = {};
+            GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+            RECT label = {8, 0, 8 + size.cx + 4, tm.tmHeight};
+            FillRect(dc, &label, form_.brushFor(backOf(this, form_)));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, !enabled_ ? GetSysColor(COLOR_GRAYTEXT)
+                             : foreColor_ != kDefaultColour ? COLORREF(foreColor_)
+                                                            : GetSysColor(COLOR_BTNTEXT));
+            TextOutW(dc, 10, 0, text.c_str(), int(text.size()));
+        }
+        SelectObject(dc, oldFont);
+    }
+    EndPaint(hwnd_, &ps);
+    return 0;
+}
+
+LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Control* c = controlOf(hwnd, msg, lp);
+    if (!c || c->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        return c->paintImage();
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        // The form holds the mouse for this control until release: the press may hide the control.
+        c->form_.capture(c);
+        if (c->onMouseDown)
+            c->onMouseDown(buttonOf(msg), shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
+                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        return 0;
+    case WM_MOUSEMOVE:
+        if (c->onMouseMove)
+            c->onMouseMove(0, shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
+                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT Control::paintImage() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    if (picture_) {
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, picture_);
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, pictureSize_.cx, pictureSize_.cy, SRCCOPY);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+    } else {
+        FillRect(dc, &r, form_.brushFor(backOf(this, form_)));
+    }
+    EndPaint(hwnd_, &ps);
+    return 0;
+}
+
+bool Control::loadPicture(const std::string& path) {
+    HBITMAP bitmap = nullptr;
+    SIZE size = {0, 0};
+    {
+        Gdiplus::Bitmap decoded(orvelle::toWide(path).c_str());
+        if (decoded.GetLastStatus() != Gdiplus::Ok) return false;
+        size = {LONG(decoded.GetWidth()), LONG(decoded.GetHeight())};
+        if (decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap) != Gdiplus::Ok) return false;
+    }
+    if (picture_) DeleteObject(picture_);
+    picture_ = bitmap;
+    pictureSize_ = size;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,90 @@
+#include "util/file_picker.h"
+
+#include "forms/controls.h"
+#include "util/errors.h"
+#include "util/files.h"
+#include "util/path_rules.h"
+#include "util/wide.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+
+namespace orvelle {
+
+namespace {
+
+FilePickerHook& hook() {
+    static FilePickerHook h;
+    return h;
+}
+
+// The dialog's record in its 76-byte form: the shape every Windows version since 95 accepts.
+bool obtainOpenFileName(const FilePickerRequest& request, std::string& fullPath, std::string& fileTitle) {
+    if (hook()) return hook()(request, fullPath, fileTitle);
+    bool ok = false;
+    guarded({"obtainOpenFileName", ModuleKind::Module, "Module1"}, [&] {
+        static const wchar_t filter[] = L"Text Files\0*.txt\0All Files\0*.*\0";
+        wchar_t file[256] = {}, title[256] = {};
+        const std::wstring folder = toWide(request.initialFolder), caption = toWide(request.title);
+        OPENFILENAMEW ofn = {};
+        ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
+        ofn.hInstance = GetModuleHandleW(nullptr);
+        ofn.lpstrFilter = filter;
+        ofn.nFilterIndex = DWORD(request.filterIndex);
+        ofn.lpstrFile = file;
+        ofn.nMaxFile = 255;
+        ofn.lpstrFileTitle = title;
+        ofn.nMaxFileTitle = 255;
+        ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+        ofn.lpstrTitle = caption.c_str();
+        if (GetOpenFileNameW(&ofn)) {
+            fileTitle = toUtf8(title);
+            fullPath = toUtf8(file);
+            ok = true;
+        }
+    });
+    return ok;
+}
+
+}  // namespace
+
+void setFilePickerHook(FilePickerHook h) { hook() = std::move(h); }
+
+void chooseTargetFile(const std::string& currentPath, std::string& chosenFile) {
+    try {
+        FilePickerRequest request{"Select a File Target", "", 2};
+        if (currentPath.empty()) request.initialFolder = "";
+        else if (fFExists(currentPath)) request.initialFolder = fGetDirectory(currentPath);
+        else if (fDirExists(currentPath)) request.initialFolder = currentPath;
+        else request.initialFolder = programFolder();
+        std::string title;
+        obtainOpenFileName(request, chosenFile, title);
+    } catch (...) {
+        // The picker never reports: a failing step is skipped.
+    }
+}
+
+void LoadFileToTB(forms::Control& box, const std::string& path, bool append) {
+    guarded({"LoadFileToTB", ModuleKind::Module, "Module1"}, [&] {
+        if (!fFExists(path)) return;
+        HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) throw AppError(errFileNotFound, "File not found");
+        std::string content;
+        char buffer[8192];
+        DWORD got = 0;
+        while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) content.append(buffer, got);
+        CloseHandle(file);
+        // A multi-line box breaks lines only at CR LF.
+        std::string shown;
+        shown.reserve(content.size() + content.size() / 16);
+        for (size_t i = 0; i < content.size(); ++i) {
+            if (content[i] == '\n' && (i == 0 || content[i - 1] != '\r')) shown += '\r';
+            shown += content[i];
+        }
+        box.setText(append ? box.text() + shown : shown);
+    });
+}
+
+}  // namespace orvelle

@@ -1,0 +1,263 @@
+// The preferences window's pure rules: text-to-control conversions, page and command-row arithmetic,
+// the remembered position, and the consistency of its tables.
+#include "placement/prefs_position_rules.h"
+#include "prefs/control_rules.h"
+#include "prefs/layout_rules.h"
+#include "prefs/prefs_binding.h"
+#include "prefs/prefs_table.h"
+#include "util/error_text.h"
+#include "util/path_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace orvelle;
+using forms::Kind;
+
+namespace {
+
+// The error number a conversion raises, or 0.
+template <class F>
+int errorOf(F&& f) {
+    try {
+        f();
+        return 0;
+    } catch (const AppError& e) {
+        return e.number;
+    }
+}
+
+std::string keyOf(const forms::ControlRow& r) {
+    return r.index < 0 ? r.name : std::string(r.name) + "(" + std::to_string(r.index) + ")";
+}
+
+std::map<std::string, const forms::ControlRow*> tableByKey() {
+    std::map<std::string, const forms::ControlRow*> rows;
+    for (size_t i = 0; i < kPrefsControlCount; ++i) rows[keyOf(kPrefsControls[i])] = &kPrefsControls[i];
+    return rows;
+}
+
+}  // namespace
+
+TEST(PrefsConversions, SettingTextToCheckAndListValues) {
+    const struct {
+        const char* text;
+        int want;  // value, or the error number when err is set
+        bool err;
+    } cases[] = {
+        {"0", 0, false},      {"1", 1, false},       {"2", 2, false},       {"", 0, false},
+        {"abc", 0, false},    {" 3x", 3, false},     {"1.5", 2, false},     {"2.5", 2, false},
+        {"-1", -1, false},    {"-0.5", 0, false},    {"32767", 32767, false}, {"-32768", -32768, false},
+        {"32767.6", 6, true}, {"32768", 6, true},    {"-32769", 6, true},   {"1e5", 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.err) {
+            EXPECT_EQ(errorOf([&] { checkValueFromText(c.text); }), c.want);
+            EXPECT_EQ(errorOf([&] { listIndexFromText(c.text); }), c.want);
+        } else {
+            EXPECT_EQ(checkValueFromText(c.text), c.want);
+            EXPECT_EQ(listIndexFromText(c.text), c.want);
+        }
+    }
+}
+
+TEST(PrefsConversions, SliderValuesAndTextsBack) {
+    EXPECT_EQ(sliderValueFromText("100"), 100);
+    EXPECT_EQ(sliderValueFromText("55.5"), 56);
+    EXPECT_EQ(sliderValueFromText("54.5"), 54);
+    EXPECT_EQ(sliderValueFromText("nonsense"), 0);
+    EXPECT_EQ(sliderValueFromText("2147483647"), 2147483647);
+    EXPECT_EQ(errorOf([] { sliderValueFromText("2147483648"); }), 6);
+    EXPECT_EQ(controlValueText(-1), "-1");
+    EXPECT_EQ(controlValueText(220), "220");
+    EXPECT_EQ(positionText(120.f), "120");
+    EXPECT_EQ(positionText(-35.f), "-35");
+    EXPECT_EQ(positionText(12.5f), "12.5");
+    EXPECT_EQ(positionText(0.f), "0");
+}
+
+TEST(PrefsLayout, ClientHeightOfEveryPage) {
+    const std::map<std::string, int> want = {
+        {"general", 5282}, {"config", 6712}, {"position", 9300}, {"development", 8523},
+        {"fonts", 5475},   {"sounds", 3825}, {"window", 8160},   {"about", 10440},
+    };
+    for (const PrefsTab& t : kPrefsTabs) {
+        SCOPED_TRACE(t.key);
+        EXPECT_EQ(clientHeightForPage(t.pageHeight), want.at(t.key));
+    }
+}
+
+TEST(PrefsLayout, FittedHeightFromTheWindowsOwnBorders) {
+    // Borders of 4 px and a 22 px caption at 15 twips per pixel.
+    const int top = commandRowTop(prefsLayout::pageTop, 3422);
+    EXPECT_EQ(top, 4722);
+    const int outerW = 9090, clientW = 9090 - 120, clientH = 5282, outerH = clientH + 120 + 330;
+    EXPECT_EQ(fittedWindowHeight(top, 360, outerW, clientW, outerH, clientH), 5282 + 120 + 330);
+    // Half-twips are rounded to the even neighbour, as the window measures come in whole numbers.
+    EXPECT_EQ(fittedWindowHeight(1000, 360, 105, 100, 205, 100), 1000 + 360 + 103 + 2 + 200);
+    EXPECT_EQ(fittedWindowHeight(1000, 360, 107, 100, 205, 100), 1000 + 360 + 101 + 4 + 200);
+}
+
+TEST(PrefsLayout, TabRowCommandRowAndLockedWidth) {
+    const PrefsTab& about = kPrefsTabs[7];
+    const int right = tabRowRight(about.buttonLeft, about.buttonWidth);
+    EXPECT_EQ(right, 8670);
+    EXPECT_EQ(right + prefsLayout::widthBeyondTabs, 8985);
+    EXPECT_EQ(right - prefsLayout::coverFromRight, 7980);
+    EXPECT_EQ(tabRowRight(100.5, 0), 100);
+    EXPECT_EQ(tabRowRight(101.5, 0), 102);
+
+    const CommandRow row = commandRowLefts(240, right - 240, 1200, 1100);
+    EXPECT_EQ(row.cancelLeft, 8670 - 1200);
+    EXPECT_EQ(row.saveLeft, 8670 - 1200 - 1100 - 50);
+    EXPECT_EQ(row.helpLeft, 240);
+
+    const struct { int in, out; } widths[] = {
+        {8985, 9090}, {9084, 9090}, {9085, 9085}, {9087, 9087}, {9090, 9090}, {9091, 9090}, {12000, 9090},
+    };
+    for (const auto& w : widths) EXPECT_EQ(lockedWidth(w.in), w.out) << w.in;
+}
+
+TEST(PrefsLayout, TabKeysAreExactAndPicturesNamedByShadeAndSize) {
+    EXPECT_NE(findPrefsTab("general"), nullptr);
+    EXPECT_EQ(findPrefsTab("General"), nullptr);
+    EXPECT_EQ(findPrefsTab(""), nullptr);
+    EXPECT_EQ(findPrefsTab("fonts")->pictureStem, std::string("font"));
+    EXPECT_EQ(findPrefsTab("window")->pictureStem, std::string("windows"));
+    EXPECT_EQ(tabPictureFile("general", "dark", 600, false), "general-icon-dark-600.jpg");
+    EXPECT_EQ(tabPictureFile("general", "dark", 600, true), "general-icon-dark-600-clicked.jpg");
+    // The pressed pictures exist at one size only.
+    EXPECT_EQ(tabPictureFile("about", "light", 1010, true), "about-icon-light-600-clicked.jpg");
+    EXPECT_EQ(tabPictureFile("about", "light", 1010, false), "about-icon-light-1010.jpg");
+}
+
+TEST(PrefsPosition, StoredValuesOrCentred) {
+    const struct {
+        const char* what;
+        const char* x;
+        const char* y;
+        int left, top;
+    } cases[] = {
+        {"nothing stored: centred", "", "", 28800 / 2 - 4545, 16200 / 2 - 2800},
+        {"only x stored", "4515", "", 4515, 16200 / 2 - 2800},
+        {"both stored, negative kept", "-120", "300", -120, 300},
+        {"decimal comma read up to the comma", "12,5", "7.9", 12, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrefsOrigin p = prefsStartPosition(c.x, c.y, 28800, 16200, 9090, 5600);
+        EXPECT_EQ(p.left, c.left);
+        EXPECT_EQ(p.top, c.top);
+    }
+    EXPECT_EQ(storedPrefsPosition(4515), "4515");
+    EXPECT_EQ(storedPrefsPosition(-120), "-120");
+    EXPECT_EQ(storedPrefsPosition(0), "0");
+}
+
+TEST(PathRules, FolderPartOfAPath) {
+    EXPECT_EQ(fGetDirectory("C:\\a\\b\\c.txt"), "C:\\a\\b");
+    EXPECT_EQ(fGetDirectory("C:\\boot.ini"), "C:");
+    EXPECT_EQ(fGetDirectory("name.txt"), "");
+    EXPECT_EQ(fGetDirectory(""), "");
+}
+
+TEST(PrefsTable, ContainersComeFirstAndAreFrames) {
+    std::map<std::string, Kind> seen;
+    for (size_t i = 0; i < kPrefsControlCount; ++i) {
+        const forms::ControlRow& r = kPrefsControls[i];
+        SCOPED_TRACE(keyOf(r));
+        EXPECT_EQ(seen.count(keyOf(r)), 0u) << "duplicate";
+        if (*r.container) {
+            ASSERT_EQ(seen.count(r.container), 1u) << "container " << r.container << " not created before";
+            EXPECT_EQ(seen[r.container], Kind::Frame);
+        }
+        seen[keyOf(r)] = r.kind;
+    }
+}
+
+TEST(PrefsTable, ControlsLieInsideTheirFrames) {
+    const auto rows = tableByKey();
+    for (size_t i = 0; i < kPrefsControlCount; ++i) {
+        const forms::ControlRow& r = kPrefsControls[i];
+        if (!*r.container || std::string(r.container).find("Button") != std::string::npos) continue;
+        const forms::ControlRow& f = *rows.at(r.container);
+        SCOPED_TRACE(keyOf(r));
+        EXPECT_GE(r.left, 0);
+        EXPECT_GE(r.top, -15);
+        EXPECT_LE(r.left + r.width, f.width);
+        EXPECT_LE(r.top + r.height, f.height);
+    }
+}
+
+TEST(PrefsTable, BindingsNameControlsOfTheRightKind) {
+    const auto rows = tableByKey();
+    auto kindOf = [&](const std::string& name) {
+        auto it = rows.find(name);
+        EXPECT_NE(it, rows.end()) << name;
+        return it == rows.end() ? Kind::Label : it->second->kind;
+    };
+    for (size_t i = 0; i < kComboInsertCount; ++i) EXPECT_EQ(kindOf(kComboInserts[i].control), Kind::ComboBox);
+    for (size_t i = 0; i < kFillStepCount; ++i)
+        if (kFillSteps[i].special == FillSpecial::none) {
+            const Kind k = kindOf(kFillSteps[i].control);
+            EXPECT_TRUE(k == Kind::CheckBox || k == Kind::ComboBox || k == Kind::Slider || k == Kind::TextBox)
+                << kFillSteps[i].control;
+        }
+    for (size_t i = 0; i < kSaveCopyCount; ++i) kindOf(kSaveCopies[i].control);
+    for (const PrefsTab& t : kPrefsTabs) {
+        for (const char* name : {t.buttonFrame, t.page}) EXPECT_EQ(kindOf(name), Kind::Frame);
+        for (const char* name : {t.image, t.imageClicked}) EXPECT_EQ(kindOf(name), Kind::Image);
+        EXPECT_EQ(kindOf(t.label), Kind::Label);
+        EXPECT_EQ(rows.at(t.page)->caption, std::string(t.pageCaption));
+        EXPECT_EQ(rows.at(t.label)->caption, std::string(t.caption));
+        EXPECT_EQ(rows.at(t.buttonFrame)->left, t.buttonLeft);
+        EXPECT_EQ(rows.at(t.buttonFrame)->width, t.buttonWidth);
+        if (*t.inner) {
+            EXPECT_EQ(rows.at(t.inner)->container, std::string(t.page));
+        }
+    }
+}
+
+TEST(PrefsTable, ComboListsInDisplayOrder) {
+    std::map<std::string, std::vector<std::string>> lists;
+    for (size_t i = 0; i < kComboInsertCount; ++i) {
+        auto& list = lists[kComboInserts[i].control];
+        const int at = kComboInserts[i].position;
+        list.insert(at < 0 ? list.end() : list.begin() + at, kComboInserts[i].item);
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(lists["cmbWindowLevel"],
+              (V{"Keep below all other windows", "Normal", "Keep on top of other windows"}));
+    EXPECT_EQ(lists["cmbHidingTime"], (V{"1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour"}));
+    EXPECT_EQ(lists["cmbAspectHidden"], (V{"none", "portrait", "landscape"}));
+    EXPECT_EQ(lists["cmbScrollWheelDirection"], (V{"up", "down"}));
+    EXPECT_EQ(lists["cmbDebug"], (V{"Debug OFF", "Debug ON"}));
+    for (const char* c : {"cmbWidgetPosition", "cmbWidgetLandscape", "cmbWidgetPortrait"})
+        EXPECT_EQ(lists[c], (V{"disabled", "enabled"})) << c;
+    EXPECT_EQ(lists.size(), 8u);
+}
+
+TEST(PrefsTable, SaveWritesThirtyFourDistinctKeysAndCopiesEveryEditingControl) {
+    std::set<std::string> keys;
+    for (size_t i = 0; i < kSavedKeyCount; ++i) keys.insert(settingKey(kSavedKeys[i]).name);
+    EXPECT_EQ(kSavedKeyCount, 34u);
+    EXPECT_EQ(keys.size(), 34u);
+    std::set<std::string> copied;
+    for (size_t i = 0; i < kSaveCopyCount; ++i) {
+        EXPECT_EQ(keys.count(settingKey(kSaveCopies[i].field).name), 1u) << kSaveCopies[i].control;
+        copied.insert(kSaveCopies[i].control);
+    }
+    // Every control the fill sets is copied back at Save.
+    for (size_t i = 0; i < kFillStepCount; ++i) {
+        if (kFillSteps[i].special == FillSpecial::none) {
+            EXPECT_EQ(copied.count(kFillSteps[i].control), 1u) << kFillSteps[i].control;
+        }
+    }
+    EXPECT_EQ(std::string(settingKey(kSavedKeys[0]).name), "enableTooltips");
+    EXPECT_EQ(std::string(settingKey(kSavedKeys[33]).name), "maximiseFormY");
+}
