@@ -26,7 +26,6 @@ trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failur
 shortcut="$ORVELLE_APPDATA/Microsoft/Windows/Start Menu/Programs/Orvelle.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-skipped=()
 
 # One value as `wine reg query` shows it; fails when the value (or its key) is not there.
 reg_value() {
@@ -99,15 +98,21 @@ key_exists 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle' &&
   fail "an uninstall entry was written for every user"
 
 # --- The installed program -------------------------------------------------------------------------
-fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false"
+# A first start opens the preferences; Alt+S there saves "Run this widget at Windows Startup" as the
+# program writes it: the quoted path of the installed planet.exe.
+fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=true" "startup=1"
 start_planet
 planet_shown || fail "the installed widget does not show the planet"
 note "the installed widget runs: $(screenshot installed)"
-
-# No part of the program writes the start-with-Windows value yet (the preferences' Save does, and the
-# preferences window is not built): put it there as Save writes it, quoted, from the program's folder.
-skipped+=("a start-with-Windows value written by the program: needs the preferences window's Save")
-wine reg add "$run_key" /v planetWidget /d "\"$win_exe\"" /f >/dev/null 2>&1 || fail "could not write the Run value"
+prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/dev/null | head -1 | grep .; }
+wait_until 20 prefs_window >/dev/null || fail "the first start of the installed widget did not open its preferences"
+xdotool windowactivate --sync "$(prefs_window)" 2>/dev/null
+xdotool key alt+s
+wait_until 10 bash -c "wine reg query '$run_key' /v planetWidget 2>/dev/null | grep -q planetWidget" ||
+  fail "Save in the installed program wrote no start-with-Windows value"
+[ "$(reg_value "$run_key" planetWidget)" = "\"$win_exe\"" ] ||
+  fail "the start-with-Windows value is '$(reg_value "$run_key" planetWidget)', not the installed program"
+xdotool key Escape
 
 # --- Uninstall while it runs -----------------------------------------------------------------------
 # The file no longer says where the widget is: only a save at close can put 300 back.
@@ -159,6 +164,4 @@ E2E_DIST="$portable/Orvelle" start_planet
 planet_shown || fail "the unpacked widget does not show the planet"
 stop_planet
 
-for s in "${skipped[@]}"; do echo "SKIP [install]: $s"; done
-[ ${#skipped[@]} = 0 ] || exit 77
 note "ok"
