@@ -8,7 +8,9 @@ STEM-icon-SHADE-SIZE.jpg, and the pressed picture STEM-icon-SHADE-600-clicked.jp
 Every picture is drawn from geometry at its own size, so none is a scaled copy
 of another: shapes are signed distance fields sampled on a fine grid and
 averaged down, and the main horizontal and vertical edges are snapped to the
-target pixel grid so they stay one clean pixel wide at 40 px.
+target pixel grid so they stay one clean pixel wide at 40 px. The files are
+written by jpegenc, which keeps each picture's border on the exact window colour.
+Same geometry, same bytes: nothing here is random.
 """
 import argparse
 import io
@@ -17,6 +19,10 @@ import sys
 
 import numpy as np
 from PIL import Image
+
+sys.dont_write_bytecode = True  # keep the tools folder free of __pycache__
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jpegenc  # noqa: E402
 
 # Size tag in the file name -> pixels square (the tag is twips at 15 twips per pixel).
 SIZES = [(600, 40), (730, 49), (834, 56), (940, 63), (1010, 67)]
@@ -48,7 +54,9 @@ SHADES = {
 # Samples per pixel along each axis; 16 x 16 samples per pixel gives an area
 # coverage that no eye can tell from exact.
 SS = 16
-JPEG = dict(quality=92, subsampling=0, optimize=True)
+# Pixels along each edge that must decode to exactly the window colour; two,
+# so a picture stretched by a pixel still shows no seam.
+BORDER = 2
 
 
 # ---------------------------------------------------------------- distance fields
@@ -345,33 +353,15 @@ def draw(stem, shade, px, pressed=False):
     return out
 
 
-def encode(rgb, bg):
-    """JPEG bytes whose outermost pixels decode to exactly bg.
-
-    The tile keeps clear of the border, but quantisation still spreads a
-    little of it into the border pixels of the blocks it touches. The border
-    of the source is nudged against the error that comes back, a few rounds,
-    which settles it to zero with libjpeg's decoder.
-    """
-    h, w, _ = rgb.shape
-    edge = np.zeros((h, w), bool)
-    edge[:2], edge[-2:], edge[:, :2], edge[:, -2:] = True, True, True, True
-    target = np.array(bg, float)
-    src = rgb.astype(float)
-    best = None
-    for _ in range(8):
-        buf = io.BytesIO()
-        Image.fromarray(np.clip(np.round(src), 0, 255).astype(np.uint8), "RGB").save(buf, "JPEG", **JPEG)
-        data = buf.getvalue()
-        back = np.asarray(Image.open(io.BytesIO(data)).convert("RGB"), float)
-        err = back[edge] - target
-        worst = np.abs(err).max()
-        if best is None or worst < best[0]:
-            best = (worst, data)
-        if worst == 0:
-            break
-        src[edge] -= err
-    return best[1], best[0]
+def encode(name, rgb, bg):
+    """The picture as JPEG bytes, refused unless its border decodes to exactly the window colour."""
+    data, miss = jpegenc.encode(rgb, bg, ring=BORDER)
+    back = np.asarray(Image.open(io.BytesIO(data)).convert("RGB"))
+    ring = np.ones(back.shape[:2], bool)
+    ring[BORDER:-BORDER, BORDER:-BORDER] = False
+    if miss > jpegenc.TOLERANCE or (back[ring] != bg).any():
+        sys.exit(f"{name}: the border does not decode to the window colour (off by {miss:.2f} before rounding)")
+    return data
 
 
 def jobs():
@@ -414,7 +404,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     pictures = []
     for name, stem, shade, px, pressed in jobs():
-        data, worst = encode(draw(stem, shade, px, pressed), SHADES[shade]["bg"])
+        data = encode(name, draw(stem, shade, px, pressed), SHADES[shade]["bg"])
         with open(os.path.join(args.out, name), "wb") as f:
             f.write(data)
         pictures.append((name, Image.open(io.BytesIO(data)).convert("RGB")))
