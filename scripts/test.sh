@@ -10,12 +10,13 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" || exit 1
 mkdir -p "$root/build"
-exec 9>"$root/build/.build.lock"
-flock 9
-for kind in unit win wintest; do
-  bash "$root/scripts/build.sh" "$kind" || { echo "build of $kind failed"; exit 1; }
-done
-flock -u 9
+lock="$root/build/.build.lock"
+(
+  flock 9
+  for kind in unit win wintest; do
+    bash "$root/scripts/build.sh" "$kind" || { echo "build of $kind failed"; exit 1; }
+  done
+) 9>"$lock" || exit 1
 
 source "$root/scripts/wine-env.sh"
 run=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-test.XXXXXX") || exit 1
@@ -28,9 +29,10 @@ trap finish EXIT
 echo "test run folder: $run"
 export ORVELLE_DIST="$root/build/win/dist"
 
-flock 9
-for kind in unit wintest win; do (cd "$root/build/$kind" && ctest -N >/dev/null 2>&1); done
-flock -u 9
+(
+  flock 9
+  for kind in unit wintest win; do (cd "$root/build/$kind" && ctest -N >/dev/null 2>&1); done
+) 9>"$lock"
 
 passed=0 failed=0 skipped=0
 for kind in unit wintest win; do
