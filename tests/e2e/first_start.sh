@@ -60,9 +60,10 @@ wait_until 9 bash -c "! tr -d '\r' <'$E2E_INI' | grep -qi '^unhide='" || fail "t
 planet_running || fail "the widget ended"
 stop_planet
 
-# Nonsense everywhere else: no message, and start-up runs to its end (its timers start and take the
-# unhide request); "abc" as a size is the 5 percent minimum.
-fresh_settings "gaugeSize=abc" "windowLevel=7" "hidingTime=9" "widgetHidden=1" "opacity=55x" \
+# Nonsense everywhere else, none of it a list position the preferences would refuse: no message, and
+# start-up runs to its end (its timers start and take the unhide request); "abc" as a size is the 5
+# percent minimum.
+fresh_settings "gaugeSize=abc" "windowLevel=high" "hidingTime=soon" "widgetHidden=1" "opacity=55x" \
   "maximiseFormX=left" "maximiseFormY=!" "prefsFont=No Such Face" "firstTimeRun=maybe" \
   "unhide=true"
 start_planet
