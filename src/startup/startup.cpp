@@ -51,8 +51,15 @@ void main_routine(bool) {
     checkFirstTime();
     configureTimers();
     guarded(where("main_routine"), [] { loadPrefsHidden(); });
+    loadAfterFirstFrame();
     // A reload starts from inside the running loop, which simply carries on.
     if (!canvas::messageLoopRunning()) canvas::runMessageLoop();
+}
+
+void loadAfterFirstFrame() {
+    // The widget's first frame is already queued (showing it asked for one), so this runs after it is
+    // on screen and before any click can open the about panel.
+    canvas::runSoon(addAboutImageToImageList);
 }
 
 void createFormOnCurrentDisplay() {
