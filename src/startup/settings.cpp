@@ -49,6 +49,13 @@ static void reportUnsavedSettings(const std::string& file) {
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file) {
     guarded(where("sPutINISetting"), [&] {
+        // A read-only file is left alone, as Windows would; the profile API may write it anyway when the
+        // user has the rights to (an administrator, or root under Wine).
+        const DWORD attributes = GetFileAttributesA(file.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            reportUnsavedSettings(file);
+            return;
+        }
         if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), value ? value->c_str() : nullptr, file.c_str()))
             if (!fileWritable(file)) reportUnsavedSettings(file);
     });
