@@ -24,5 +24,7 @@ for kind in unit wintest win; do
   bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
   passed=$((passed + total - bad)) failed=$((failed + bad))
 done
+# The reliability suite's tables of figures (ctest shows a passing test's output only on failure).
+for f in "$root"/build/run/figures/*.txt; do [ -f "$f" ] && { echo; cat "$f"; }; done
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
