@@ -124,7 +124,9 @@ protected:
             EXPECT_EQ(fileValue("firstTimeRun"), g.settings.firstTimeRun);
             EXPECT_EQ(leadingNumber(fileValue("maximiseFormX")), std::lround(widgetWindow().left()));
             // One deletion removes one line: a request written twice by hand outlives the first.
-            if (countLines(f, "unhide=") <= 1) EXPECT_FALSE(keyPresent("unhide"));
+            if (countLines(f, "unhide=") <= 1) {
+                EXPECT_FALSE(keyPresent("unhide"));
+            }
             break;
         }
         case hostile::Shape::readOnly:
