@@ -50,6 +50,8 @@ for kind in unit wintest win; do
   skips=$(grep -cE '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$log")
   passed=$((passed + total - bad - skips)) failed=$((failed + bad)) skipped=$((skipped + skips))
 done
+# The reliability suite's tables of figures (ctest shows a passing test's output only on failure).
+for f in "$run"/figures/*.txt; do [ -f "$f" ] && { echo; cat "$f"; }; done
 [ "$skipped" -eq 0 ] || echo "every test must run, and $skipped were skipped: the run fails"
 echo "total: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] && [ "$skipped" -eq 0 ]
