@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One damaged settings file of each kind through the real program (the same generator and seed as the
 # five thousand in process): it must reach its message loop with the widget answering, show no message
-# but the ones its design gives (a font size that is no number; a file it cannot write, once), close
+# but the ones its design gives (a font size that is no number; a file it cannot write, once; a value
+# the hidden preferences window's controls refuse, once, which stops their fill), close
 # from its menu with a clean exit, and leave every line of the user's in the file.
 source "$(dirname "$0")/rlib.sh"
 
@@ -18,7 +19,7 @@ close_from_menu() {
 
 kinds=$(reltool kinds)
 [ "${kinds:-0}" -gt 0 ] || fail "reltool printed no kinds"
-figure '%-40s %-6s %-8s %-6s %-6s %-5s %s\n' "settings file (seed $SEED)" loop closed exit unsaved font "user lines"
+figure '%-40s %-6s %-8s %-6s %-6s %-5s %-5s %s\n' "settings file (seed $SEED)" loop closed exit unsaved font fill "user lines"
 failures=0
 for n in $(seq 0 $((kinds - 1))); do
   rm -rf "$E2E_SETTINGS_DIR"; mkdir -p "$E2E_SETTINGS_DIR"
@@ -48,7 +49,7 @@ for n in $(seq 0 $((kinds - 1))); do
   wait "$E2E_PID" 2>/dev/null; rc=$?
   E2E_PIDS=()
   wait_until 10 no_planet_window
-  unsaved=0 font=0 other=()
+  unsaved=0 font=0 fill=0 other=()
   for t in "${texts[@]}"; do
     case "$t" in
       *"cannot be saved"*) unsaved=$((unsaved + 1)) ;;
@@ -56,17 +57,20 @@ for n in $(seq 0 $((kinds - 1))); do
       # A folder in the file's place cannot be created as the file: the start-up says so in its own words.
       "Error 53 (File not found) in procedure getToolSettingsFile of Module modSettings")
         [ "$shape" = folder ] || other+=("$t") ;;
+      "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form planetPrefs on line 0" | \
+        "Error 6 (Overflow) in procedure adjustPrefsControls of Form planetPrefs on line 0") fill=$((fill + 1)) ;;
       *) other+=("$t") ;;
     esac
   done
   lines=$(reltool check "$n" "$SEED" "$(winpath "$E2E_INI")") && kept=kept || kept="LOST: $(tr '\n' ';' <<<"$lines")"
-  figure '%-40s %-6s %-8s %-6s %-6s %-5s %s\n' "$kind" "$loop" "$closed" "$rc" "$unsaved" "$font" "$kept"
+  figure '%-40s %-6s %-8s %-6s %-6s %-5s %-5s %s\n' "$kind" "$loop" "$closed" "$rc" "$unsaved" "$font" "$fill" "$kept"
   bad=()
   [ $loop = yes ] || bad+=("did not reach its message loop")
   [ $closed = menu ] && [ "$rc" != 0 ] && bad+=("exit code $rc after Close Widget")
   [ $closed = kill ] && [ "$rc" != 137 ] && bad+=("ended by itself with code $rc")
   [ "$kept" = kept ] || bad+=("$kept")
   [ ${#other[@]} -eq 0 ] || bad+=("unexpected message: ${other[*]}")
+  [ $fill -le 1 ] || bad+=("$fill reports from one fill of the preferences")
   case $shape in
     readOnly|folder) [ $unsaved -eq 1 ] || bad+=("$unsaved reports of an unwritable file instead of one") ;;
     *) [ $unsaved -eq 0 ] || bad+=("reported a writable file as unwritable") ;;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Two hundred reloads leave the process as they found them: the same windows, and private memory and
-# resident size flat within a stated tolerance. Prints the figures every 50 repetitions. The measuring
-# is one function that takes the action to repeat, so another repeated action (opening and closing a
-# window) is a few more lines: an action function and one more `repeat_and_measure` call.
+# Two hundred reloads, then a hundred openings and closings of the preferences window, leave the
+# process as they found them: the same windows, and private memory and resident size flat within a
+# stated tolerance. Prints the figures every 50 repetitions. The measuring is one function that takes
+# the action to repeat.
 # Wine answers the object, handle and private-memory queries of another process with 0 ("n/a" below);
 # the Linux side of the process (anonymous resident memory, resident size) and its X windows are read.
 source "$(dirname "$0")/rlib.sh"
@@ -21,6 +21,17 @@ reload_action() {
   xdotool mousemove "$cx" "$cy" click 1 sleep 0.15 key F5
   wait_until 10 bash -c "w=\$(xdotool search --onlyvisible --name '^planet Widget\$' 2>/dev/null | head -1); [ -n \"\$w\" ] && [ \"\$w\" != '$before' ]" ||
     fail "reload $1 did not rebuild the window"
+}
+
+prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/dev/null | head -1 | grep .; }
+no_prefs_window() { ! prefs_window >/dev/null; }
+
+# "Widget Preferences" from the menu, then Escape: the window is built, shown, closed and freed.
+prefs_action() {
+  menu_from_top "$cx" "$cy" 2
+  wait_until 10 prefs_window >/dev/null || fail "opening $1: the menu did not open the preferences"
+  xdotool windowactivate --sync "$(prefs_window)" key Escape 2>/dev/null
+  wait_until 10 no_prefs_window || fail "closing $1: Escape did not close the preferences"
 }
 
 # repeat_and_measure NAME COUNT ACTION: runs ACTION COUNT times, measuring after the first, every 50th
@@ -60,5 +71,5 @@ fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false"
 start_planet
 read -r cx cy < <(center_of_planet)
 repeat_and_measure "reloads" 200 reload_action
-# When the preferences window exists: repeat_and_measure "preferences opened and closed" 100 prefs_action
+repeat_and_measure "preferences opened and closed" 100 prefs_action
 note "ok"
