@@ -6,3 +6,4 @@ cd "$(dirname "$0")/../.."
 /usr/bin/python3 tools/art/planet.py
 /usr/bin/python3 tools/art/about.py
 /usr/bin/python3 tools/art/help.py
+/usr/bin/python3 tools/art/tabs.py
