@@ -103,6 +103,7 @@ public:
     // file cannot be decoded.
     bool loadPicture(const std::string& path);
     bool hasPicture() const { return picture_ != nullptr; }
+    SIZE pictureSize() const { return pictureSize_; }  // in pixels, as decoded
 
     void setFocus();
     void refresh();

@@ -110,6 +110,8 @@ public:
 
 protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+    // The title bar's close box, Alt+F4 and the taskbar's Close do what the Close button does.
+    void closeRequested() override { btnCancel_Click(); }
 
 private:
     void bindHandlers();
