@@ -79,6 +79,22 @@ ini_is prefsFontSize 12 && ini_is prefsFontItalics False || fail "size '$(ini pr
 wait_until 5 control "Liberation Serif" >/dev/null || fail "the Fonts page does not show the face"
 note "font stored: $(ini prefsFont) $(ini prefsFontSize) ($(shot_window fonts))"
 
+# The repository link on the Development page lights up under the pointer and asks before it opens.
+click_tab 5490 1065
+wait_until 5 ini_is lastSelectedTab development || fail "the Development page did not open"
+link=$(info | awk -F'|' '$1 ~ /^child 1 / && $2 ~ /^You can find the code/ { split($1, a, " "); print a[3] + 20, a[4] + 8; exit }')
+[ -n "$link" ] || fail "no repository link on the Development page"
+read -r lx ly <<<"$link"
+xdotool mousemove "$lx" "$ly"
+sleep 0.3
+xdotool click --repeat 2 --delay 100 1
+question() { xdotool search --onlyvisible --name '^orvelle$' 2>/dev/null | head -1 | grep .; }
+wait_until 5 question >/dev/null || fail "double-clicking the link asked nothing"
+note "the link's question ($(screenshot link-question))"
+xdotool windowactivate --sync "$(question)" 2>/dev/null
+xdotool key n
+wait_until 5 bash -c "! xdotool search --onlyvisible --name '^orvelle\$' >/dev/null" || fail "answering No left the question open"
+
 # Corner resizing on the About page: the drag keeps the proportion and the controls scale with it.
 click_tab 7695 975
 wait_until 5 control "Enable Corner Resize" >/dev/null || fail "the About page did not open again"
