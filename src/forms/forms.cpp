@@ -98,7 +98,8 @@ void Form::changeStyle(DWORD add, DWORD remove) {
     const DWORD now = DWORD(GetWindowLongW(hwnd_, GWL_STYLE));
     SetWindowLongW(hwnd_, GWL_STYLE, LONG((now & ~remove) | add));
     // The frame is measured and drawn again; the window keeps its outer size and place.
-    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void Form::show() {

@@ -360,7 +360,8 @@ void PlanetPrefs::btnPrefsFont_Click() {
         g.settings.prefsFontItalics = booleanText(chosen.italic);
         g.settings.prefsFontColour = std::to_string(chosen.colour);
         if (fFExists(g.settingsFile))
-            for (const auto& kv : storedFontWrites(chosen)) sPutINISetting(g.section, kv.first, kv.second, g.settingsFile);
+            for (const auto& kv : storedFontWrites(chosen))
+                sPutINISetting(g.section, kv.first, kv.second, g.settingsFile);
 
         const std::string shownFace = displayedFace(chosen.name);
         Control& box = at("txtPrefsFont");

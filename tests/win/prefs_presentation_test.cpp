@@ -657,8 +657,8 @@ TEST_F(Presentation, ACancelledFontDialogStillRewritesTheFourKeys) {
 }
 
 TEST_F(Presentation, AConfirmedFontIsStoredAndShownOnTheTextControls) {
-    PlanetPrefs& p =
-        openShown({{"prefsFont", ""}, {"prefsFontSize", "8"}, {"prefsFontItalics", "True"}, {"prefsFontColour", "32768"}});
+    PlanetPrefs& p = openShown(
+        {{"prefsFont", ""}, {"prefsFontSize", "8"}, {"prefsFontItalics", "True"}, {"prefsFontColour", "32768"}});
     HWND owner = nullptr;
     answerFontDialog(&owner, L"Tahoma", L"12");
     p.btnPrefsFont_Click();
@@ -687,8 +687,10 @@ TEST_F(Presentation, TheStoredFontIsAppliedAtEveryOpening) {
         p.btnCancel_Click();
         wintest::pumpMessages();
     }
-    PlanetPrefs& p = open(
-        {{"prefsFont", "Liberation Serif"}, {"prefsFontSize", "10"}, {"prefsFontItalics", "True"}, {"prefsFontColour", "255"}});
+    PlanetPrefs& p = open({{"prefsFont", "Liberation Serif"},
+                           {"prefsFontSize", "10"},
+                           {"prefsFontItalics", "True"},
+                           {"prefsFontColour", "255"}});
     for (const char* name : {"lblGen", "chkGenStartup", "btnSave", "fraConfig", "cmbDebug", "txtOpenFile"}) {
         const Control& c = std::string(name) == "lblGen" ? p.at(name, 0) : p.at(name);
         EXPECT_EQ(c.font().face, "Liberation Serif") << name;
