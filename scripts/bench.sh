@@ -5,6 +5,8 @@
 #      medians of runs alternating planet.exe with bench/minimal_frame.exe (GDI+, the same PNG, one
 #      layered frame, two idle timers), warm wineserver. planet.exe is timed both as a repeat start
 #      (settings.ini present) and as a first start (its settings folder deleted before each run).
+#   1b. where that launch spends its time: bench/launch_steps.exe runs the start-up steps with a clock
+#      around each (process creation to WinMain, each step, the first frame, the work queued after it).
 #   2. one Ctrl+wheel step at zoom 1.2 (zoom change, re-scale, render, present) against a bare memset clear
 #      and UpdateLayeredWindow of the same 1200x1200 surface, in process (bench/wheel_step.exe).
 #   3. user+system CPU time of both programs idling side by side for 60 s.
@@ -153,6 +155,17 @@ for r in $(seq 1 "$runs"); do
   f_map+=("$a") f_draw+=("$b")
 done
 
+# ---- 1b. where a launch spends its time ----------------------------------------------------------------
+# launch_steps.exe runs the program's start-up steps with a clock around each; it needs the program's
+# run-time folders beside it. Medians of the launches, step by step.
+note "launch breakdown: $runs launches of the start-up steps"
+steps_dir=$work/launch-steps
+rm -rf "$steps_dir"; mkdir -p "$steps_dir"
+cp -r "$root/build/win/dist/resources" "$root/build/win/dist/help" "$root/build/win/bench/launch_steps.exe" "$steps_dir/"
+for r in $(seq 1 "$runs"); do
+  timeout -k 3 60 wine "$steps_dir/launch_steps.exe" 1 2>/dev/null | tr -d '\r' >"$steps_dir/run-$r.txt"
+done
+
 # ---- 2. wheel step ---------------------------------------------------------------------------------------
 note "wheel step: $frames frames of each kind"
 timeout -k 3 120 wine "$wheel_exe" "$image_win" "$frames" >"$work/wheel.txt" 2>"$work/wheel.err"
@@ -249,6 +262,12 @@ echo "idle: the wineserver, which serves both programs' timers and waits, used $
 [ "$m_thr0" = "$m_thr1" ] || echo "idle: minimal_frame.exe's threads changed during the window; the scheduler figure misses ended ones"
 alive "$planet_pid" || echo "idle: planet.exe was not running at the end"
 alive "$minimal_pid" || echo "idle: minimal_frame.exe was not running at the end"
+echo
+
+echo "where a launch spends its time (launch_steps.exe, medians of $runs launches, ms; steps of the start-up sequence):"
+while IFS= read -r step; do
+  printf '  %-58s %8s\n' "$step" "$(median $(awk -F= -v k="$step" '$1 == k { print $2 }' "$steps_dir"/run-*.txt))"
+done < <(sed 's/=.*//' "$steps_dir/run-1.txt")
 echo
 
 row() { printf '%-62s %10s %10s %9s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }

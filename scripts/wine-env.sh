@@ -1,26 +1,54 @@
 # Sourced, not run: a private X display, window manager and 32-bit Wine prefix for one run.
-#   orvelle_env_start DIR   sets DISPLAY, WINEPREFIX and friends; everything lives under DIR
-#   orvelle_env_stop        ends every process the start began
-# Each run has its own display number and prefix, so runs never share settings or windows.
+#   orvelle_env_start [DIR]  sets DISPLAY, WINEPREFIX and friends; everything lives under DIR, a new
+#                            temporary folder when none is given
+#   orvelle_env_stop         ends every process the start began
+# Each run has its own display and prefix, so runs never share settings or windows: Xvfb picks a
+# display number no other server holds (-displayfd), and a prefix is never shared, so one run's
+# `wineserver -k` cannot end another run's programs.
 
-orvelle_free_display() {
-  local n
-  for n in $(seq 91 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then echo "$n"; return 0; fi
+# The display Xvfb picked, once it answers; fails when the server died or is not the one we started.
+orvelle_wait_display() {
+  local pid=$1 numberFile=$2 n="" i
+  for i in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    n=$(tr -dc '0-9' <"$numberFile" 2>/dev/null)
+    [ -n "$n" ] && break
+    sleep 0.1
+  done
+  [ -n "$n" ] || return 1
+  # The display's socket must be held by the server we started, not by one that got there first.
+  ss -xlp 2>/dev/null | grep -F "/tmp/.X11-unix/X$n " | grep -q "pid=$pid," || return 1
+  for i in $(seq 1 50); do
+    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { echo "$n"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
   done
   return 1
 }
 
 orvelle_env_start() {
-  local dir=$1
+  local dir=${1:-}
+  if [ -z "$dir" ]; then
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-run.XXXXXX") || return 1
+  fi
   mkdir -p "$dir"
   ORVELLE_ENV_DIR=$(cd "$dir" && pwd)
-  local n; n=$(orvelle_free_display) || { echo "no free X display" >&2; return 1; }
-  Xvfb ":$n" -screen 0 "${ORVELLE_SCREEN:-1920x1080x24}" -nolisten tcp >"$ORVELLE_ENV_DIR/xvfb.log" 2>&1 &
-  ORVELLE_XVFB_PID=$!
+  local n="" attempt
+  for attempt in 1 2 3; do
+    rm -f "$ORVELLE_ENV_DIR/display"
+    Xvfb -displayfd 3 -screen 0 "${ORVELLE_SCREEN:-1920x1080x24}" -nolisten tcp \
+      3>"$ORVELLE_ENV_DIR/display" >"$ORVELLE_ENV_DIR/xvfb.log" 2>&1 &
+    ORVELLE_XVFB_PID=$!
+    n=$(orvelle_wait_display "$ORVELLE_XVFB_PID" "$ORVELLE_ENV_DIR/display") && break
+    kill "$ORVELLE_XVFB_PID" 2>/dev/null
+    wait "$ORVELLE_XVFB_PID" 2>/dev/null
+    ORVELLE_XVFB_PID="" n=""
+  done
+  if [ -z "$n" ]; then
+    echo "the X server did not start (see $ORVELLE_ENV_DIR/xvfb.log)" >&2
+    return 1
+  fi
   export DISPLAY=":$n"
-  local i
-  for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   openbox >"$ORVELLE_ENV_DIR/openbox.log" 2>&1 &
   ORVELLE_WM_PID=$!
   export WINEPREFIX="$ORVELLE_ENV_DIR/prefix" WINEARCH=win32 WINEDEBUG=-all

@@ -623,9 +623,6 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(HDC(wp), &r, brushFor(backColor_));
         return 1;
     }
-    case WM_CLOSE:
-        if (onClose) onClose();
-        return 0;
     case WM_ACTIVATE:
         // The keyboard comes back to the control that had it, as in a dialog.
         if (LOWORD(wp) == WA_INACTIVE) {

@@ -216,6 +216,12 @@ public:
     std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseMove;
 
 protected:
+    // The title bar's X, Alt+F4 and the taskbar's Close mean what onClose says, like Escape.
+    void closeRequested() override {
+        if (onClose) onClose();
+        else Form::closeRequested();
+    }
+
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:

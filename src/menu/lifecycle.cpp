@@ -20,6 +20,18 @@ namespace orvelle {
 
 static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
 
+static ProcessEndHook& processEndHook() {
+    static ProcessEndHook h;
+    return h;
+}
+
+void setProcessEndHook(ProcessEndHook h) { processEndHook() = std::move(h); }
+
+static void endProcess(unsigned exitCode) {
+    if (processEndHook()) return processEndHook()(exitCode);
+    ExitProcess(exitCode);
+}
+
 void makeVisibleFormElements() {
     const Where w = where("makeVisibleFormElements");
     guarded(w, [] { widgetWindow().setLeft(float(leadingNumber(readSettingDirect(&Settings::maximiseFormX)))); });
@@ -53,7 +65,7 @@ void unloadAllForms(bool endProgram) {
     });
     // Quitting always ends the process, even when tearing down failed part-way: a process without
     // windows could never be closed by the user.
-    if (endProgram) ExitProcess(0);
+    if (endProgram) endProcess(0);
 }
 
 }  // namespace orvelle

@@ -1,12 +1,15 @@
 #include "startup/settings.h"
 
 #include "startup/globals.h"
+#include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
 #include "util/wide.h"
 
 #include <windows.h>
 #include <shlobj.h>
+
+#include <set>
 
 namespace orvelle {
 
@@ -25,12 +28,44 @@ std::string fGetINISetting(const std::string& section, const std::string& key, c
     return result;
 }
 
+// The profile API also answers "no" to deleting a key that is not there; only a file that refuses
+// to open for writing means the change is lost.
+static bool fileWritable(const std::string& file) {
+    HANDLE h = CreateFileW(toWide(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
+
+// A file that cannot be written (read-only, a folder of that name, a full or locked disk) would
+// otherwise swallow every change in silence. The program carries on with its values; the user hears
+// about it once per file, not at every drag.
+static void reportUnsavedSettings(const std::string& file) {
+    static std::set<std::string> reported;
+    if (!reported.insert(file).second) return;
+    msgBox("Your settings cannot be saved: the settings file\n" + file +
+               "\ncannot be written (it may be read-only).\n\nThe widget carries on with the settings it has, but "
+               "the changes you make now will be lost when it closes.",
+           MB_OK | MB_ICONEXCLAMATION);
+}
+
 void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                     const std::string& file) {
     guarded(where("sPutINISetting"), [&] {
+        // A read-only file is left alone, as Windows would; the profile API may write it anyway when the
+        // user has the rights to (an administrator, or root under Wine).
+        const std::wstring widePath = toWide(file);
+        const DWORD attributes = GetFileAttributesW(widePath.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            reportUnsavedSettings(file);
+            return;
+        }
         const std::wstring wideValue = value ? toWide(*value) : std::wstring();
-        WritePrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), value ? wideValue.c_str() : nullptr,
-                                   toWide(file).c_str());
+        if (!WritePrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(),
+                                        value ? wideValue.c_str() : nullptr, widePath.c_str()) &&
+            !fileWritable(file))
+            reportUnsavedSettings(file);
     });
 }
 

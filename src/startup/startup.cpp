@@ -51,9 +51,19 @@ void main_routine(bool) {
     if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
     checkFirstTime();
     configureTimers();
-    guarded(where("main_routine"), [] { loadPrefsHidden(); });
+    loadAfterFirstFrame();
     // A reload starts from inside the running loop, which simply carries on.
     if (!canvas::messageLoopRunning()) canvas::runMessageLoop();
+}
+
+void loadAfterFirstFrame() {
+    // The widget's first frame is already queued (showing it asked for one), so this runs after it is
+    // on screen and before any click can open the about panel or the preferences. The hidden
+    // preferences window is the largest piece of start-up, and nothing on screen needs it yet.
+    canvas::runSoon([] {
+        addAboutImageToImageList();
+        guarded(where("main_routine"), [] { loadPrefsHidden(); });
+    });
 }
 
 void createFormOnCurrentDisplay() {

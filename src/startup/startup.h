@@ -10,6 +10,8 @@ void createFormOnCurrentDisplay();
 void handleUnhideMode(const std::string& commandLine);
 void checkFirstTime();
 void configureTimers();
+// Queues what the first frame does not need (the about picture) to load right after that frame.
+void loadAfterFirstFrame();
 
 // Everything after the program name on the command line, as one string.
 std::string commandLineArguments();

@@ -139,8 +139,13 @@ void Form_Unload() {
 
 void addImagesToImageList() {
     guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
-        canvas::images().add("about", programFolder() + "\\Resources\\images\\about.png");
         canvas::images().add("planet", programFolder() + "\\Resources\\images\\orvelle.png");
+    });
+}
+
+void addAboutImageToImageList() {
+    guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
+        canvas::images().add("about", programFolder() + "\\Resources\\images\\about.png");
     });
 }
 

@@ -50,6 +50,9 @@ cwAbout& about();
 void Form_Unload();
 void saveWidgetPosition();
 
+// The planet picture, which the first frame draws.
 void addImagesToImageList();
+// The about picture, which only the about panel draws: decoded after the first frame is on screen.
+void addAboutImageToImageList();
 
 }  // namespace orvelle

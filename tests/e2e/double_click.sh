@@ -18,6 +18,9 @@ wait_until 15 test -f "$profile/ran-command.txt" || fail "the double-click did n
 
 # Shift pressed and released over the widget, then a double-click: openFile, not the command.
 rm -f "$profile/ran-command.txt"
+# The command's console may have taken the focus: click the widget first, or the Shift key is lost.
+click_and_activate "$cx" "$cy"
+sleep 0.6   # apart from the double-click below, so the clicks do not pair up
 xdotool key shift
 sleep 0.3
 xdotool click --repeat 2 --delay 100 1

@@ -15,9 +15,9 @@ wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^maximiseFormX=/
 read -r x1 y1 _ _ < <(geometry)
 near $((x1 - x0)) 300 1 && near $((y1 - y0)) 200 1 || fail "window moved by $((x1 - x0)),$((y1 - y0))"
 
-# Under Wine the wheel goes to the active window, as on Windows before 10: the drag made it active.
+# Under Wine the wheel goes to the active window, as on Windows before 10.
 read -r cx cy < <(center_of_planet)
-xdotool mousemove "$cx" "$cy"
+click_and_activate "$cx" "$cy"
 read -r _ _ w0 _ < <(geometry)
 xdotool keydown ctrl click 5 keyup ctrl
 wait_until 3 bash -c "[ \"\$(xdotool getwindowgeometry \$(xdotool search --onlyvisible --name '^planet Widget$' | head -1) | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')\" != $w0 ]" ||
@@ -29,16 +29,30 @@ xdotool keydown ctrl keydown shift click 5 keyup shift keyup ctrl
 sleep 0.5
 read -r _ _ w2 _ < <(geometry)
 [ "$w2" = "$w1" ] || fail "Ctrl+Shift+wheel resized ($w1 -> $w2)"
+# The same wheel without Shift must still act: the one above was ignored, not lost.
+wheel_grows() {
+  local before=$1
+  xdotool keydown ctrl click 5 keyup ctrl
+  wait_until 3 bash -c "[ \"\$(xdotool getwindowgeometry \$(xdotool search --onlyvisible --name '^planet Widget$' | head -1) | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')\" -gt $before ]"
+}
+wheel_grows "$w2" || fail "Ctrl+wheel after the Ctrl+Shift one did not resize"
 ini_has gaugeSize && fail "the wheel wrote gaugeSize to the file"
 stop_planet
 
-fresh_settings "maximiseFormX= 100" "maximiseFormY= 100" "preventDragging=1" "firstTimeRun=false"
+# Locked: the drag neither moves the widget nor writes anything. "100.0" is a place the program would
+# never write itself, and the whole file is compared.
+fresh_settings "maximiseFormX=100.0" "maximiseFormY=100.0" "preventDragging=1" "firstTimeRun=false"
 start_planet
-read -r x0 y0 _ _ < <(geometry)
+read -r x0 y0 w0 _ < <(geometry)
+cp "$E2E_INI" "$E2E_INI.before"
 read -r cx cy < <(center_of_planet)
 drag "$cx" "$cy" 200 150
 sleep 0.5
 read -r x1 y1 _ _ < <(geometry)
 [ "$x1 $y1" = "$x0 $y0" ] || fail "a locked widget moved to $x1,$y1"
-[ "$(ini maximiseFormX)" = " 100" ] || [ "$(ini maximiseFormX)" = "100" ] || fail "a locked widget wrote its position"
+cmp -s "$E2E_INI.before" "$E2E_INI" || fail "a locked widget changed settings.ini: $(diff "$E2E_INI.before" "$E2E_INI" | tr -d '\r')"
+# The drag reached the widget: it is active, and the wheel still acts on a locked widget.
+wait_until 5 planet_active || fail "the drag did not reach the widget"
+xdotool mousemove "$cx" "$cy"
+wheel_grows "$w0" || fail "Ctrl+wheel did not resize the locked widget"
 note "ok"

@@ -41,13 +41,38 @@ sleep 0.5
 check_planet 100 200 100
 stop_planet
 
-# Nonsense everywhere: the widget still starts; "abc" as a size is the 5 percent minimum.
-fresh_settings "gaugeSize=abc" "windowLevel=7" "hidingTime=9" "widgetHidden=1" "opacity=55x" \
-  "maximiseFormX=left" "maximiseFormY=!" "prefsFont=No Such Face" "prefsFontSize=big" "firstTimeRun=maybe"
+# A font size that is not a number: start-up reports a type mismatch and waits in that message box,
+# with the widget already on screen, until the box is answered; only then does it finish.
+fresh_settings "prefsFontSize=big" "firstTimeRun=true" "unhide=true"
+start_planet
+wait_until 10 box_open || fail "no message box for prefsFontSize=big"
+sleep 7  # longer than the 6-second settings timer, which would remove the unhide request
+[ "$(box_windows | wc -l)" = 1 ] || fail "$(box_windows | wc -l) message boxes open"
+[ "$(boxes_shown)" = "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module modTooltips" ] ||
+  fail "unexpected message box text: $(boxes_shown)"
+[ "$(ini firstTimeRun)" = true ] && ini_has unhide || fail "start-up went on while its message box was open"
+xdotool windowactivate --sync "$(box_windows | head -1)" key Return
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^orvelle\$' >/dev/null" || fail "the box did not close"
+wait_until 10 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^firstTimeRun=//p')\" = false ]" ||
+  fail "start-up did not finish after the box was answered: firstTimeRun is '$(ini firstTimeRun)'"
+wait_until 9 bash -c "! tr -d '\r' <'$E2E_INI' | grep -qi '^unhide='" || fail "the timers did not start"
+[ "$(boxes_shown | wc -l)" = 1 ] || fail "more than one message: $(boxes_shown)"
+planet_running || fail "the widget ended"
+stop_planet
+
+# Nonsense everywhere else, none of it a list position the preferences would refuse: no message, and
+# start-up runs to its end (its timers start and take the unhide request); "abc" as a size is the 5
+# percent minimum.
+fresh_settings "gaugeSize=abc" "windowLevel=high" "hidingTime=soon" "widgetHidden=1" "opacity=55x" \
+  "maximiseFormX=left" "maximiseFormY=!" "prefsFont=No Such Face" "firstTimeRun=maybe" \
+  "unhide=true"
 start_planet
 g=($(geometry))
 note "nonsense file: window ${g[*]}"
 near "${g[2]}" 29 1 || fail "gaugeSize abc should draw at 5 percent, got ${g[2]}"
+wait_until 9 bash -c "! tr -d '\r' <'$E2E_INI' | grep -qi '^unhide='" || fail "start-up did not finish: no timers"
 planet_running || fail "the widget ended"
+box_open && fail "a message box is open"
+[ -z "$(boxes_shown)" ] || fail "messages for a file without a bad font size: $(boxes_shown)"
 [ "$(ini firstTimeRun)" = "maybe" ] || fail "firstTimeRun other than true must stay as it was"
 note "ok"

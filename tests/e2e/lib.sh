@@ -11,7 +11,7 @@ E2E_NAME=$(basename "$0" .sh)
 
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
   source "$E2E_ROOT/scripts/wine-env.sh"
-  orvelle_env_start "$E2E_ROOT/build/e2e-alone" >/dev/null || exit 1
+  orvelle_env_start >/dev/null || exit 1  # a temporary folder of its own
   E2E_OWN_ENV=1
 fi
 E2E_SETTINGS_DIR="$ORVELLE_APPDATA/Orvelle"
@@ -32,7 +32,11 @@ stop_planet() {
 
 e2e_cleanup() {
   stop_planet
-  [ -n "$E2E_OWN_ENV" ] && orvelle_env_stop
+  if [ -n "$E2E_OWN_ENV" ]; then
+    orvelle_env_stop
+    rm -rf "$ORVELLE_ENV_DIR/prefix"
+    echo "[$E2E_NAME] screenshots in $E2E_SHOTS"
+  fi
   return 0
 }
 trap e2e_cleanup EXIT
@@ -65,9 +69,13 @@ wait_until() {
   "$@"
 }
 
+# Wine traces every message box it opens, with its text: the journey reads them from this log.
+E2E_BOX_LOG="$E2E_SHOTS/$E2E_NAME-boxes.log"
+
 start_planet() {
   wait_until 10 no_planet_window || fail "a widget window from before is still there"
-  wine "$E2E_DIST/planet.exe" "$@" >/dev/null 2>&1 &
+  : >"$E2E_BOX_LOG"
+  WINEDEBUG=-all,trace+msgbox wine "$E2E_DIST/planet.exe" "$@" >/dev/null 2>>"$E2E_BOX_LOG" &
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
   wait_until 30 planet_drawn || fail "the widget window did not appear"
@@ -123,11 +131,19 @@ menu_pick() {
 menu_from_bottom() { menu_pick "$1" "$2" Up "$3"; }
 menu_from_top() { menu_pick "$1" "$2" Down "$3"; }
 
-# An open popup menu is a visible window of the program without a title.
+# The text of every message box the program opened since its start, one a line.
+boxes_shown() { tr -d '\r' <"$E2E_BOX_LOG" | sed -n 's/.*:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p'; }
+# Visible message boxes: they carry the program's title.
+box_windows() { xdotool search --onlyvisible --name '^orvelle$' 2>/dev/null; }
+box_open() { box_windows | grep -q .; }
+
+# An open popup menu is a visible window of the program without a title. The widget's hint is one
+# too, but Wine maps it as a normal window and a menu as a dialog-type one.
 menu_open() {
   local w
   for w in $(xdotool search --onlyvisible --class 'planet.exe' 2>/dev/null); do
-    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] && return 0
+    [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_NORMAL' || return 0
   done
   return 1
 }
@@ -138,12 +154,36 @@ center_of_planet() {
 }
 
 # Mean brightness (0..1) of the screen inside the widget window: 0 when the planet is not drawn.
+# Prints nothing when there is no widget window or no screenshot.
 planet_brightness() {
   local g; g=($(geometry)) || return 1
   xdotool mousemove 1900 1060   # the pointer and the widget's tooltip are not the planet
   local shot="$E2E_SHOTS/$E2E_NAME-probe.png"
-  import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" "$shot" 2>/dev/null
-  convert "$shot" -colorspace gray -format '%[fx:mean]' info:
+  rm -f "$shot"
+  import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" "$shot" 2>/dev/null || return 1
+  convert "$shot" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null
 }
-planet_shown() { awk -v b="$(planet_brightness)" 'BEGIN { exit !(b > 0.05) }'; }
-planet_invisible() { awk -v b="$(planet_brightness)" 'BEGIN { exit !(b < 0.01) }'; }
+# A brightness that could not be measured ends the journey: compared as a number it would pass for
+# "dark", and a program that died would look hidden.
+measured_brightness() {
+  local b; b=$(planet_brightness)
+  [[ "$b" =~ ^[0-9]*\.?[0-9]+(e-?[0-9]+)?$ ]] ||
+    fail "no brightness measured ('$b'): the widget window or the screenshot is missing"
+  echo "$b"
+}
+planet_shown() { local b; b=$(measured_brightness) || exit 1; awk -v b="$b" 'BEGIN { exit !(b > 0.05) }'; }
+planet_invisible() { local b; b=$(measured_brightness) || exit 1; awk -v b="$b" 'BEGIN { exit !(b < 0.01) }'; }
+
+# The widget window has the X focus, so keys and the wheel reach it.
+planet_active() { local w; w=$(planet_window) && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
+# Clicks the widget at (x, y) and waits until it is the active window: a key or wheel event sent
+# before then would be lost, and a lost event must not pass for an ignored one.
+click_and_activate() {
+  local try
+  # A window of another program (a command's console) may still be closing over the widget: retry.
+  for try in 1 2 3 4 5; do
+    xdotool mousemove "$1" "$2" click 1
+    wait_until 2 planet_active && return 0
+  done
+  fail "the widget did not become the active window after a click"
+}

@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false"
 start_planet
 read -r cx cy < <(center_of_planet)
-xdotool mousemove "$cx" "$cy" click 1   # the key goes to the active window
-sleep 0.5
+click_and_activate "$cx" "$cy"   # the key goes to the active window
 w_before=$(planet_window)
 ini_set gaugeSize 50
 xdotool key F5

@@ -2,13 +2,16 @@
 # "planet.exe unhide" leaves its request and ends; the next normal start honours and removes it.
 source "$(dirname "$0")/lib.sh"
 
-fresh_settings "maximiseFormX= 120" "maximiseFormY= 80" "firstTimeRun=false"
+# Stored off the left edge: start-up pulls the widget back to 10 before the unhide copy saves its
+# place, so what it writes is the program's own figure, not the one this journey seeded.
+fresh_settings "maximiseFormX=-300" "maximiseFormY=80.0" "firstTimeRun=false"
 wine "$E2E_DIST/planet.exe" unhide >/dev/null 2>&1 &
 second=$!
 E2E_PIDS+=("$second")
 wait_until 30 bash -c "! kill -0 $second 2>/dev/null" || fail "the unhide copy did not end"
 [ "$(ini unhide)" = "true" ] || fail "unhide is '$(ini unhide)'"
-ini_has maximiseFormX || fail "the unhide copy did not save its position"
+[ "$(ini maximiseFormX | tr -d ' ')" = 10 ] && [ "$(ini maximiseFormY | tr -d ' ')" = 80 ] ||
+  fail "the unhide copy saved its position as '$(ini maximiseFormX)', '$(ini maximiseFormY)', not 10, 80"
 
 for other in "unhide now" "Unhide" "UNHIDE"; do
   ini_set unhide "no"

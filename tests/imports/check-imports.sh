@@ -10,6 +10,13 @@ current=$(i686-w64-mingw32-objdump -p "$exe" | awk '
   /^[ \t]*$/ { next }
   dll != "" && $1 ~ /^[0-9a-f]+$/ && NF >= 3 && $2 ~ /^[0-9]+$/ && $3 !~ /^0+$/ { print dll "!" $3; next }
   /^[^ \t]/ { dll = "" }' | sort -u)
+# Reading nothing is a broken check (no program, an objdump that failed, a format the parse no
+# longer knows), not a program that imports nothing.
+count=$(grep -c . <<<"$current" || true)
+if [ "$count" -eq 0 ]; then
+  echo "no import read from $exe: cannot check it" >&2
+  exit 1
+fi
 if [ "${3:-}" = "--write" ]; then echo "$current" >"$list"; exit 0; fi
 added=$(comm -13 <(grep -v '^#' "$list" | sort -u) <(echo "$current"))
 removed=$(comm -23 <(grep -v '^#' "$list" | sort -u) <(echo "$current"))
@@ -18,4 +25,4 @@ if [ -n "$added" ]; then
   printf 'new imports, not yet checked against Windows XP:\n%s\n' "$added"
   exit 1
 fi
-echo "imports: $(echo "$current" | wc -l) functions, all in the checked list"
+echo "imports: $count functions, all in the checked list"

@@ -18,8 +18,13 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     g.screenHeightPixels = 1080;
     aboutClickEvent();
     canvas::Form& about = aboutWindow();
-    EXPECT_FLOAT_EQ(about.left(), (1920 - about.width()) / 2.0f);
-    EXPECT_FLOAT_EQ(about.top(), (1080 - about.height()) / 2.0f);
+    // The 350 x 675 panel centred on 1920 x 1080.
+    EXPECT_FLOAT_EQ(about.left(), 785);
+    EXPECT_FLOAT_EQ(about.top(), 202.5);
+    RECT r = {};
+    GetWindowRect(about.hwnd(), &r);
+    EXPECT_EQ(r.left, 785);
+    EXPECT_NEAR(r.top, 202.5, 0.5);  // half a pixel either way
     EXPECT_TRUE(IsWindowVisible(about.hwnd()));
     EXPECT_TRUE(aboutWidget->show());
     ASSERT_TRUE(aboutWidget->fadingIn());

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <functional>
 #include <ostream>
 
@@ -167,6 +168,7 @@ TEST_F(Applying, WindowLevelSetsAndClearsAlwaysOnTop) {
 struct HintSearch {
     HWND widget;
     std::wstring text;
+    HWND tip = nullptr;
 };
 
 BOOL CALLBACK findHint(HWND w, LPARAM lp) {
@@ -181,7 +183,7 @@ BOOL CALLBACK findHint(HWND w, LPARAM lp) {
     ti.uId = UINT_PTR(s->widget);
     ti.lpszText = buf;
     SendMessageW(w, TTM_GETTEXTW, WPARAM(std::size(buf)), LPARAM(&ti));
-    if (buf[0]) s->text = buf;
+    if (buf[0]) s->text = buf, s->tip = w;
     return TRUE;
 }
 
@@ -201,6 +203,48 @@ TEST_F(Applying, TooltipSettingGivesTheWidgetItsHint) {
     g.settings.enableTooltips = "1";
     adjustMainControls();
     EXPECT_EQ(widgetHint(), L"Use CTRL+mouse scrollwheel up/down to resize.");
+}
+
+// The font the widget's tooltip control shows its hint in.
+LOGFONTW widgetHintFont() {
+    HintSearch search{widgetWindow().hwnd(), {}};
+    EnumThreadWindows(GetCurrentThreadId(), findHint, LPARAM(&search));
+    LOGFONTW lf = {};
+    if (search.tip) GetObjectW(HFONT(SendMessageW(search.tip, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    return lf;
+}
+
+TEST_F(Applying, WidgetTooltipTakesTheFontFaceAndSizeFromTheSettings) {
+    const struct {
+        const char* face;
+        const char* size;
+        LONG height;  // pixels at 96 DPI: points * 96 / 72, rounded
+    } cases[] = {{"Liberation Serif", "14", -19}, {"Liberation Mono", "9", -12}, {"Liberation Sans", "12.4", -16}};
+    startWidget({{"enableTooltips", "1"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        g.settings.prefsFont = c.face;
+        g.settings.prefsFontSize = c.size;
+        adjustMainControls();
+        const LOGFONTW lf = widgetHintFont();
+        EXPECT_EQ(std::wstring(lf.lfFaceName), std::wstring(c.face, c.face + strlen(c.face)));
+        EXPECT_EQ(lf.lfHeight, c.height);
+    }
+}
+
+TEST_F(Applying, NonNumericTooltipFontSizeIsReportedOnceAndKeepsTheFace) {
+    startWidget({{"enableTooltips", "1"}, {"prefsFont", "Liberation Serif"}, {"prefsFontSize", "14"}});
+    ASSERT_TRUE(boxes.empty());
+    g.settings.prefsFont = "Liberation Mono";
+    g.settings.prefsFontSize = "big";
+    adjustMainControls();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error 13 (Type mismatch) in procedure ChangeToolTipWidgetDefaultSettings of Module "
+                             "modTooltips");
+    EXPECT_EQ(boxes[0].style, unsigned(MB_OK));
+    EXPECT_EQ(canvas::sharedToolTip().font.face, "Liberation Mono") << "the face stays set";
+    EXPECT_EQ(widgetHint(), L"Use CTRL+mouse scrollwheel up/down to resize.") << "the hint itself stays";
+    boxes.clear();  // the expected report
 }
 
 TEST_F(Applying, TaskbarSettingSwapsTheWindowKind) {

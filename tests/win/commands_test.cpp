@@ -223,6 +223,110 @@ TEST_F(Commands, ProgramFolderOpensOrSaysItFailed) {
     }
 }
 
+TEST_F(Commands, EditWidgetOpensTheEditorProjectOrSaysWhyNot) {
+    const std::string project = folder() + "\\planet.vbp", missing = folder() + "\\absent.vbp";
+    writeFile(project, "Type=Exe");
+    const std::string noFolder = " It doesn't seem to have a valid working directory set.";
+    const struct {
+        const char* what;
+        std::string editor;
+        long long shellAnswer;
+        bool opened;
+        std::string box;  // empty: no box
+        unsigned style;
+        std::string title;
+    } cases[] = {
+        {"opened", project, 42, true, "", 0, ""},
+        {"opened, lowest success", project, 33, true, "", 0, ""},
+        {"shell failed", project, 32, true, "Attempt to open the IDE for this widget failed.", MB_OK, "orvelle"},
+        {"shell failed with 0", project, 0, true, "Attempt to open the IDE for this widget failed.", MB_OK, "orvelle"},
+        {"no such file", missing, 42, false,
+         "Having a bit of a problem opening an IDE for this widgt - " + missing + noFolder, 48,
+         "planet Widget Confirmation Message"},
+        {"a folder is no project", folder(), 42, false,
+         "Having a bit of a problem opening an IDE for this widgt - " + folder() + noFolder, 48,
+         "planet Widget Confirmation Message"},
+    };
+    startWidget({{"debug", "1"}, {"defaultEditor", project}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        shells.clear();
+        shellResult = c.shellAnswer;
+        g.settings.defaultEditor = c.editor;
+        mnuEditWidget_Click();
+        ASSERT_EQ(shells.size(), c.opened ? 1u : 0u);
+        if (c.opened) {
+            EXPECT_EQ(shells[0].verb, "open");
+            EXPECT_EQ(shells[0].file, c.editor);
+            EXPECT_EQ(shells[0].parameters, "");
+            EXPECT_EQ(shells[0].directory, "") << "no working folder";
+            EXPECT_EQ(shells[0].owner, menuForm().hwnd());
+            EXPECT_EQ(shells[0].show, SW_SHOWNORMAL);
+        }
+        ASSERT_EQ(boxes.size(), c.box.empty() ? 0u : 1u);
+        if (!c.box.empty()) {
+            EXPECT_EQ(boxes[0].text, c.box);
+            EXPECT_EQ(boxes[0].style, c.style);
+            EXPECT_EQ(boxes[0].title, c.title);
+        }
+    }
+}
+
+TEST_F(Commands, EditWidgetEntryOfTheMenuReachesTheCommand) {
+    const std::string project = folder() + "\\planet.vbp";
+    writeFile(project, "Type=Exe");
+    startWidget({{"debug", "1"}, {"defaultEditor", project}});
+    const MenuEntry entry = findEntry("Edit Widget using " + project);
+    ASSERT_FALSE(entry.text.empty());
+    menuForm().choose(int(entry.id));
+    ASSERT_EQ(shells.size(), 1u);
+    EXPECT_EQ(shells[0].file, project);
+}
+
+// The program folder is gone once the program runs: a copy of this test program moves its own folder
+// away and then asks for it.
+TEST_F(Commands, RevealingAProgramFolderThatIsGoneSaysSo) {
+    if (testRole() == "moved-folder") {
+        const std::string gone = programFolder() + "-gone";
+        ASSERT_TRUE(MoveFileA(programFolder().c_str(), gone.c_str())) << GetLastError();
+        startWidget();
+        mnuAppFolder_Click();
+        EXPECT_TRUE(shells.empty());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Having a bit of a problem opening a folder for this widget - " + programFolder() +
+                                     " It doesn't seem to have a valid working directory set.");
+        EXPECT_EQ(boxes[0].style, 48u);
+        EXPECT_EQ(boxes[0].title, "planet Widget Confirmation Message");
+        return;
+    }
+    const std::string copyFolder = folder() + "\\program";
+    ASSERT_TRUE(CreateDirectoryA(copyFolder.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA(thisProgram().c_str(), (copyFolder + "\\planet-copy.exe").c_str(), FALSE));
+    const ChildRun run = runChild(copyFolder + "\\planet-copy.exe", "moved-folder");
+    EXPECT_TRUE(run.passed()) << run.output;
+    EXPECT_FALSE(fDirExists(copyFolder)) << "the copy did not move its folder";
+    removeTree(copyFolder + "-gone");
+    removeTree(copyFolder);
+}
+
+TEST_F(Commands, CloseWidgetSavesThePositionTearsDownAndEndsTheProcess) {
+    startWidget({{"maximiseFormX", "1"}, {"maximiseFormY", "2"}});
+    widgetWindow().move(321, 45);
+    const HWND widget = widgetWindow().hwnd(), about = aboutWindow().hwnd();
+    expectedProcessEnds = 1;
+    menuForm().choose(int(findEntry("Close Widget").id));
+    // Written although the widget was not dragged, in the program's number form.
+    EXPECT_EQ(fileValue("maximiseFormX"), "321");
+    EXPECT_EQ(fileValue("maximiseFormY"), "45");
+    EXPECT_FALSE(IsWindow(widget));
+    EXPECT_FALSE(IsWindow(about));
+    EXPECT_EQ(planetWidget, nullptr);
+    EXPECT_FALSE(fMainExists());
+    ASSERT_EQ(processEnds.size(), 1u);
+    EXPECT_EQ(processEnds[0], 0u);
+}
+
 // Sound files beside the test program, as the installed program has them; removed afterwards.
 class SoundCues : public Commands {
 protected:

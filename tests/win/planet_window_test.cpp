@@ -3,7 +3,10 @@
 
 #include "widget/cwPlanet.h"
 
+#include <gdiplus.h>
+
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 using namespace orvelle;
@@ -35,9 +38,33 @@ protected:
     }
 };
 
+// Where the picture file has colour (premultiplied, so fully transparent pixels count as black),
+// decoded by GDI+ directly rather than by the program's image list.
+canvas::Rect litInPictureFile(const std::string& path, int& fileWidth) {
+    std::wstring wpath(path.begin(), path.end());
+    std::unique_ptr<Gdiplus::Bitmap> bmp(Gdiplus::Bitmap::FromFile(wpath.c_str()));
+    if (!bmp || bmp->GetLastStatus() != Gdiplus::Ok) return {};
+    const int w = int(bmp->GetWidth()), h = int(bmp->GetHeight());
+    fileWidth = w;
+    std::vector<uint32_t> px(size_t(w) * h);
+    Gdiplus::BitmapData data{};
+    data.Width = w;
+    data.Height = h;
+    data.Stride = w * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = px.data();
+    Gdiplus::Rect all(0, 0, w, h);
+    if (bmp->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
+                      &data) != Gdiplus::Ok)
+        return {};
+    bmp->UnlockBits(&data);
+    return litBounds(px.data(), w, h);
+}
+
 struct Size {
     const char* gaugeSize;
     double zoom;
+    int left, top, size;  // the window on screen once moved to (100, 50)
 };
 void PrintTo(const Size& s, std::ostream* os) { *os << "gaugeSize " << s.gaugeSize; }
 
@@ -51,30 +78,35 @@ TEST_P(PlanetAtSize, WindowCoversExactlyTheDrawnPlanet) {
     widgetWindow().move(100, 50);
     pumpMessages();
 
-    const int size = int(std::lround(570 * zoom));
+    const int size = GetParam().size;
     const RECT r = windowRect();
-    EXPECT_EQ(r.left, 100 + std::lround(15 * zoom));
-    EXPECT_EQ(r.top, 50 + std::lround(27 * zoom));
+    EXPECT_EQ(r.left, GetParam().left);
+    EXPECT_EQ(r.top, GetParam().top);
     EXPECT_EQ(r.right - r.left, size);
     EXPECT_EQ(r.bottom - r.top, size);
 
-    // The screen shows the picture's coloured pixels where the picture has them: a shifted source
-    // area or a wrong scale moves this box.
-    const canvas::Pixmap* picture = canvas::images().scaled("planet", size, size);
-    ASSERT_NE(picture, nullptr);
-    const canvas::Rect expected = litBounds(picture->pixels.data(), picture->width, picture->height);
-    ASSERT_FALSE(expected.empty());
+    // The screen shows the picture's coloured pixels where the picture file has them, scaled: a
+    // shifted source area or a wrong scale moves this box. Resampling may blur it by a pixel or two.
+    int fileWidth = 0;
+    const canvas::Rect inFile =
+        litInPictureFile(zPath(std::string(ORVELLE_ROOT) + "/resources/images/orvelle.png"), fileWidth);
+    ASSERT_FALSE(inFile.empty());
+    const double k = double(size) / fileWidth;
+    const canvas::Rect expected = {int(std::lround(inFile.x * k)), int(std::lround(inFile.y * k)),
+                                   int(std::lround(inFile.w * k)), int(std::lround(inFile.h * k))};
     const canvas::Rect shown = litOnScreen(r, expected);
-    EXPECT_EQ(shown.x, expected.x);
-    EXPECT_EQ(shown.y, expected.y);
-    EXPECT_EQ(shown.w, expected.w);
-    EXPECT_EQ(shown.h, expected.h);
+    EXPECT_NEAR(shown.x, expected.x, 2);
+    EXPECT_NEAR(shown.y, expected.y, 2);
+    EXPECT_NEAR(shown.w, expected.w, 3);
+    EXPECT_NEAR(shown.h, expected.h, 3);
 
     planetWidget->setHidden(true);
     EXPECT_TRUE(litOnScreen(windowRect(), {}).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, PlanetAtSize, testing::Values(Size{"25", 0.25}, Size{"100", 1.0}),
+// The picture sits at (15, 27) in its 570-pixel square, scaled with the zoom.
+INSTANTIATE_TEST_SUITE_P(Zoom, PlanetAtSize,
+                         testing::Values(Size{"25", 0.25, 104, 57, 143}, Size{"100", 1.0, 115, 77, 570}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return std::string("gaugeSize") + info.param.gaugeSize;
                          });
@@ -112,7 +144,7 @@ TEST_F(PlanetWindow, ZoomSetterRepaintsOnlyForAChangedValue) {
     planetWidget->setZoom(2.0);
     pumpMessages();
     EXPECT_EQ(form.framesPresented(), before + 2);
-    EXPECT_EQ(windowRect().right - windowRect().left, std::lround(570 * 1.2));
+    EXPECT_EQ(windowRect().right - windowRect().left, 684);  // 570 at 120 percent
 }
 
 TEST_F(PlanetWindow, BurstOfRepaintRequestsMakesOneFrame) {
@@ -128,7 +160,7 @@ TEST_F(PlanetWindow, BurstOfRepaintRequestsMakesOneFrame) {
     pumpMessages();
     EXPECT_EQ(form.framesPresented(), before + 1);
     // The one frame shows the last request.
-    EXPECT_EQ(windowRect().right - windowRect().left, std::lround(570 * 0.39));
+    EXPECT_EQ(windowRect().right - windowRect().left, 222);  // 570 at 39 percent
 }
 
 }  // namespace

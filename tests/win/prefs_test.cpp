@@ -102,7 +102,15 @@ TEST_F(Prefs, EveryControlOfTheTableWithItsKindContainerAndCaption) {
         EXPECT_EQ(_wcsicmp(cls, nativeClass.at(row.kind).c_str()), 0);
         const HWND parent = *row.container ? p.at(row.container).hwnd() : p.hwnd();
         EXPECT_EQ(GetParent(c.hwnd()), parent);
-        if (row.kind != Kind::TextBox && row.kind != Kind::ComboBox) EXPECT_EQ(c.caption(), row.caption);
+        // The version labels show the program's version resource once loaded; every other caption is the table's.
+        static const std::map<std::string, std::string> version = {
+            {"lblMajorVersion", "1"}, {"lblMinorVersion", "0"}, {"lblRevisionNum", "11"}};
+        const auto shown = version.find(row.name);
+        if (shown != version.end()) {
+            EXPECT_EQ(c.caption(), shown->second);
+        } else if (row.kind != Kind::TextBox && row.kind != Kind::ComboBox) {
+            EXPECT_EQ(c.caption(), row.caption);
+        }
     }
     char caption[64] = {};
     GetWindowTextA(p.hwnd(), caption, sizeof caption);

@@ -14,20 +14,18 @@ namespace {
 
 class Screen : public WinTest {};
 
+// The test display is Xvfb's 1920 x 1080 at 96 DPI (scripts/wine-env.sh): 15 twips to the pixel.
 TEST_F(Screen, MeasuresThePrimaryDisplay) {
     startWidget();
     determineScreenDimensions();
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    HDC dc = GetDC(nullptr);
-    const int tpp = 1440 / GetDeviceCaps(dc, LOGPIXELSX);
-    ReleaseDC(nullptr, dc);
-    EXPECT_EQ(g.screenWidthPixels, w);
-    EXPECT_EQ(g.screenHeightPixels, h);
-    EXPECT_EQ(g.screenTwipsPerPixelX, tpp);
-    EXPECT_EQ(g.screenWidthTwips, w * tpp);
-    EXPECT_EQ(g.screenHeightTwips, h * g.screenTwipsPerPixelY);
-    EXPECT_EQ(g.oldScreenWidthPixels, w);
-    EXPECT_EQ(g.oldScreenHeightPixels, h);
+    EXPECT_EQ(g.screenWidthPixels, 1920);
+    EXPECT_EQ(g.screenHeightPixels, 1080);
+    EXPECT_EQ(g.screenTwipsPerPixelX, 15);
+    EXPECT_EQ(g.screenTwipsPerPixelY, 15);
+    EXPECT_EQ(g.screenWidthTwips, 28800);
+    EXPECT_EQ(g.screenHeightTwips, 16200);
+    EXPECT_EQ(g.oldScreenWidthPixels, 1920);
+    EXPECT_EQ(g.oldScreenHeightPixels, 1080);
 }
 
 TEST_F(Screen, PlacesForTheOrientationAndHidesWhereAsked) {
@@ -73,7 +71,7 @@ TEST_F(Screen, PreferencesOpenBesideAWidgetAtTheRightEdge) {
         float widgetLeft;
         int expectLeft, expectTop;
     } cases[] = {
-        {"0", "600", 1800, -1, 600},    // would overlap the widget: 200 twips to its left
+        {"0", "600", 1800, 17800, 600},  // would overlap the widget: 200 twips left of 27000, 9000 wide
         {"0", "600", 40, 0, 600},       // room beside it: stays at the left edge
         {"-450", "-30", 40, 0, 0},      // remembered off screen: clamped
         {"3000", "1500", 1800, 3000, 1500},
@@ -86,15 +84,13 @@ TEST_F(Screen, PreferencesOpenBesideAWidgetAtTheRightEdge) {
         widgetWindow().move(c.widgetLeft, 100);
         PrefsStandIn prefs;
         placeAndShowPrefs(prefs);
-        const int tpp = g.screenTwipsPerPixelX;
-        const int expectLeft = c.expectLeft >= 0 ? c.expectLeft : int(c.widgetLeft * tpp - (prefs.width() + 200));
-        EXPECT_NEAR(prefs.left(), expectLeft, tpp);
-        EXPECT_NEAR(prefs.top(), c.expectTop, g.screenTwipsPerPixelY);
+        EXPECT_NEAR(prefs.left(), c.expectLeft, 15);  // the window lands on whole pixels
+        EXPECT_NEAR(prefs.top(), c.expectTop, 15);
         EXPECT_TRUE(prefs.visible());
 
         prefs.setLeft(4500);
         placeAndShowPrefs(prefs);  // already open: neither moved nor re-placed
-        EXPECT_NEAR(prefs.left(), 4500, tpp);
+        EXPECT_NEAR(prefs.left(), 4500, 15);
     }
 }
 

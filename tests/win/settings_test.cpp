@@ -137,8 +137,11 @@ TEST_F(SettingsFile, WriteSettingSetsBothAndReadSettingDirectAsksTheFile) {
 TEST_F(SettingsFile, ToolSettingsFileIsCreatedEmptyUnderAppDataAndThenKept) {
     // A folder name of this test's own, so a real widget's settings are never touched.
     g.folderName = "\\Orvelle-wintest-" + std::to_string(GetCurrentProcessId());
-    const std::string appData = fSpecialFolder(CSIDL_APPDATA);
-    ASSERT_FALSE(appData.empty());
+    // Where Wine keeps the roaming application data, asked of the environment rather than the program.
+    char appDataBuf[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("APPDATA", appDataBuf, MAX_PATH), 0u);
+    const std::string appData = appDataBuf;
+    ASSERT_EQ(appData.rfind("C:\\users\\", 0), 0u) << appData;
     const std::string expectedFolder = appData + g.folderName;
     removeTree(expectedFolder);
 

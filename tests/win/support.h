@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixture of the Wine tests: a private settings file per test, recorded message boxes, shell
-// calls and sound cues, the widget's windows built as start-up builds them, and torn down again.
+// calls, sound cues and ends of the process, the widget's windows built as start-up builds them, and
+// torn down again. Also runs a copy of this test program as a child, for what one process cannot show.
 #include "canvas/canvas.h"
 #include "menu/lifecycle.h"
 #include "menu/menuForm.h"
@@ -67,8 +68,12 @@ inline bool keyPresent(const std::string& key) {
     return std::string(buf) != "<absent>";
 }
 
+// The key's value as the profile API reads it, asked directly rather than through the program's reader.
 inline std::string fileValue(const std::string& key) {
-    return orvelle::fGetINISetting(orvelle::g.section, key, orvelle::g.settingsFile);
+    char buf[1024];
+    GetPrivateProfileStringA(orvelle::g.section.c_str(), key.c_str(), "", buf, sizeof buf,
+                             orvelle::g.settingsFile.c_str());
+    return buf;
 }
 
 inline void removeTree(const std::string& dir) {
@@ -94,6 +99,66 @@ inline void pumpMessages() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// ---- a copy of this test program, run as a child ------------------------------------------------------
+// Some behaviour belongs to a process as a whole (the Windows version it was started under, the folder
+// it was started from): a test then runs itself again, in a copy, with a role in ORVELLE_TEST_ROLE.
+
+inline std::string testRole() {
+    char buf[256] = {};
+    const DWORD n = GetEnvironmentVariableA("ORVELLE_TEST_ROLE", buf, sizeof buf);
+    return n && n < sizeof buf ? std::string(buf, n) : std::string();
+}
+
+inline std::string thisProgram() {
+    char path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string(path, n);
+}
+
+// The name of the running test as --gtest_filter takes it.
+inline std::string currentTestFilter() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+struct ChildRun {
+    DWORD exitCode = DWORD(-1);
+    std::string output;
+    bool passed() const { return exitCode == 0 && output.find("[  PASSED  ] 1 test.") != std::string::npos; }
+};
+
+// Runs `exe` on the current test alone, in the given role, and collects what it prints.
+inline ChildRun runChild(const std::string& exe, const std::string& role) {
+    ChildRun run;
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return run;
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = writeEnd;
+    si.hStdError = writeEnd;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    std::string command = "\"" + exe + "\" --gtest_filter=" + currentTestFilter();
+    SetEnvironmentVariableA("ORVELLE_TEST_ROLE", role.c_str());
+    PROCESS_INFORMATION pi = {};
+    const BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    SetEnvironmentVariableA("ORVELLE_TEST_ROLE", nullptr);
+    CloseHandle(writeEnd);
+    if (started) {
+        char buf[4096];
+        DWORD got = 0;
+        while (ReadFile(readEnd, buf, sizeof buf, &got, nullptr) && got) run.output.append(buf, got);
+        WaitForSingleObject(pi.hProcess, 60000);
+        GetExitCodeProcess(pi.hProcess, &run.exitCode);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    CloseHandle(readEnd);
+    return run;
 }
 
 using Keys = std::vector<std::pair<std::string, std::string>>;
@@ -214,6 +279,7 @@ protected:
             return shellResult;
         });
         orvelle::setSoundHook([this](const std::string& path) { sounds.push_back(path); });
+        orvelle::setProcessEndHook([this](unsigned code) { processEnds.push_back(code); });
     }
 
     void TearDown() override {
@@ -222,6 +288,8 @@ protected:
         orvelle::setMsgBoxHook(nullptr);
         orvelle::setShellHook(nullptr);
         orvelle::setSoundHook(nullptr);
+        orvelle::setProcessEndHook(nullptr);
+        EXPECT_EQ(processEnds.size(), expectedProcessEnds) << "times the code under test ended the process";
         // Any trapped error anywhere in the test shows up as a report box.
         for (const Box& b : boxes) EXPECT_NE(b.text.rfind("Error ", 0), 0u) << b.text;
         removeTree(dir_);
@@ -249,6 +317,8 @@ protected:
     std::vector<Box> boxes;
     std::vector<orvelle::ShellCall> shells;
     std::vector<std::string> sounds;
+    std::vector<unsigned> processEnds;  // exit codes the code under test asked to end the process with
+    size_t expectedProcessEnds = 0;
     int boxAnswer = IDOK;
     long long shellResult = 42;
 
