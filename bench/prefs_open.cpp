@@ -1,13 +1,17 @@
 // Opening the preferences window: the menu command to the window's first complete paint, next to a
 // minimal window that creates the same number of native controls of the same kinds and paints them.
-// Both are timed in one process, alternating, and closed again after each opening. Prints key=value
-// lines for scripts/bench.sh: medians in milliseconds.
+// Both are timed in one process, alternating, and closed again after each opening. Then one step of a
+// corner-resize drag (the window's new size, every control scaled from the recorded geometry in
+// deferred batches, the whole window painted) against the same scaling done one control at a time
+// through the toolkit's own per-control calls. Prints key=value lines for scripts/bench.sh: medians in
+// milliseconds.
 //   prefs_open.exe [ROUNDS]
 #include "canvas/canvas.h"
 #include "menu/commands.h"
 #include "menu/lifecycle.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_table.h"
+#include "prefs/resize_rules.h"
 #include "startup/apply.h"
 #include "startup/globals.h"
 #include "startup/settings.h"
@@ -133,6 +137,53 @@ int main(int argc, char** argv) {
     }
     std::printf("controls=%u\nprefs_open_ms=%.2f\nminimal_controls_ms=%.2f\nrounds=%d\n",
                 unsigned(kPrefsControlCount), medianOf(prefsMs), medianOf(minimalMs), rounds);
+
+    // Corner resizing, on the About page: two heights in turn, so every step really changes the size.
+    g.settings.lastSelectedTab = "about";
+    makeProgramPreferencesAvailable();
+    PlanetPrefs& p = *planetPrefs();
+    p.at("chkEnableResizing").setValue(1);
+    pump();
+    const int h0 = p.height();
+    const int heights[2] = {h0 * 5 / 4, h0 * 3 / 2};
+    std::vector<double> batchMs, oneByOneMs;
+    for (int i = -2; i < rounds; ++i) {
+        const int h = heights[(i + 2) % 2];
+        double t = nowMs();
+        p.setSize(p.width(), h);  // the drag's new size: the window scales itself
+        paintAll(p.hwnd());
+        const double batch = nowMs() - t;
+        pump();
+
+        // The baseline: the same kind of step with the window held at the locked width, every control
+        // then moved and re-fonted by itself, each change painting on its own.
+        p.prefsResizingEnabled = false;
+        p.prefsTabHeight = heights[(i + 3) % 2];
+        t = nowMs();
+        p.setSize(9090, p.prefsTabHeight);
+        const std::vector<ScaledControl> scaled =
+            p.prefsControlPositions().scaleTo(float(p.scaleWidth()), float(p.scaleHeight()));
+        for (size_t k = 0; k < scaled.size(); ++k) {
+            forms::Control& c = *p.controls()[k];
+            const ScaledControl& s = scaled[k];
+            if (!s.move) continue;
+            c.move(s.left, s.top, s.width, s.setHeight ? s.height : c.height());
+            if (s.setFont) {
+                forms::FontSpec f = c.font();
+                f.size = s.fontSize;
+                c.setFont(f);
+            }
+        }
+        paintAll(p.hwnd());
+        const double oneByOne = nowMs() - t;
+        pump();
+        p.prefsResizingEnabled = true;
+        if (i >= 0) {
+            batchMs.push_back(batch);
+            oneByOneMs.push_back(oneByOne);
+        }
+    }
+    std::printf("resize_step_ms=%.2f\nresize_one_by_one_ms=%.2f\n", medianOf(batchMs), medianOf(oneByOneMs));
     unloadAllForms(false);
     DeleteFileA(g.settingsFile.c_str());
     RemoveDirectoryA(g.settingsFolder.c_str());

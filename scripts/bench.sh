@@ -16,6 +16,9 @@
 #      alternating (bench/prefs_open.exe); medians of BENCH_PREFS_ROUNDS (20) openings.
 #   6. planet.exe's resident memory with the preferences window open (a first start opens it) and after
 #      Escape has closed it.
+#   7. one corner-resize step of the preferences window (new size, controls scaled from the recorded
+#      geometry in deferred batches, whole window painted) against the same scaling done one control at
+#      a time, each change painting by itself, in process (bench/prefs_open.exe), alternating.
 # Every ratio is program / baseline, so lower is better. Knobs: BENCH_RUNS (launches of each kind, 5),
 # BENCH_IDLE_S (60), BENCH_FRAMES (40 per-frame samples).
 set -uo pipefail
@@ -280,9 +283,11 @@ row "   the same from tick counts (10 ms resolution), ms" "$p_cpu" "$m_cpu"
 row "4. resident memory ${settle_s} s after start (VmRSS), MB" "$p_rss" "$m_rss"
 row "5. open the preferences ($(prefs controls) controls) to first paint, ms" "$(prefs prefs_open_ms)" "$(prefs minimal_controls_ms)"
 row "6. planet.exe resident memory, preferences open / closed, MB" "$rss_open" "$rss_closed"
+row "7. corner-resize step, scaled and painted, ms" "$(prefs resize_step_ms)" "$(prefs resize_one_by_one_ms)"
 if [ "$m_cpu" = "0" ] || [ "$m_sch" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
 echo "baselines: 1, 3, 4 bench/minimal_frame.exe; 2 memset + UpdateLayeredWindow of the whole 1200x1200 surface;"
-echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close"
+echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close;"
+echo "           7 the same scaling done one control at a time, each change painting by itself"
 exit 0

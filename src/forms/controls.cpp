@@ -65,7 +65,10 @@ Control::Control(ControlForm& form, Kind kind, std::string name, int index, Cont
 
 Control::~Control() {
     if (hwnd_ && IsWindow(hwnd_)) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        // A native control keeps finding us while it is destroyed: our subclass must still reach the
+        // control's own procedure. It raises no more events from here on.
+        if (nativeProc_) onMouseDown = onMouseUp = onMouseMove = nullptr;
+        else SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
     if (picture_) DeleteObject(picture_);
@@ -124,7 +127,11 @@ void Control::create(unsigned style, const std::string& caption) {
     hwnd_ = CreateWindowExW(ex, cls, toWide(caption).c_str(), ws, 0, 0, 0, 0, parentWindow(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw AppError(orvelle::errOutOfMemory, "Out of memory");
-    if (kind_ != Kind::Frame && kind_ != Kind::Image) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
+    if (kind_ != Kind::Frame && kind_ != Kind::Image) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
+        nativeProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::nativeProc)));
+    }
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
     if (kind_ == Kind::Slider) setRange(min_, max_);
 }
@@ -271,6 +278,30 @@ void Control::refresh() {
     if (kind_ == Kind::Slider) SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
 }
 
+LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* c = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const WNDPROC own = c->nativeProc_;
+    if (msg == WM_CONTEXTMENU && lp != LPARAM(-1) && c->onMouseDown) return 0;  // the right button is ours
+    const LRESULT r = CallWindowProcW(own, hwnd, msg, wp, lp);
+    std::function<void(int, int, float, float)> handler;
+    int button = 0;
+    switch (msg) {
+    case WM_LBUTTONDOWN: handler = c->onMouseDown; button = 1; break;
+    case WM_RBUTTONDOWN: handler = c->onMouseDown; button = 2; break;
+    case WM_MBUTTONDOWN: handler = c->onMouseDown; button = 4; break;
+    case WM_LBUTTONUP: handler = c->onMouseUp; button = 1; break;
+    case WM_RBUTTONUP: handler = c->onMouseUp; button = 2; break;
+    case WM_MBUTTONUP: handler = c->onMouseUp; button = 4; break;
+    case WM_MOUSEMOVE: handler = c->onMouseMove; break;
+    default: return r;
+    }
+    // A copy runs: the handler may replace the control's handlers, or close the window.
+    if (handler)
+        handler(button, mouseShift(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
+                float(short(HIWORD(lp)) * c->form_.twipsY()));
+    return r;
+}
+
 void Control::notify(int code) {
     switch (kind_) {
     case Kind::Button:
@@ -329,6 +360,12 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     (void)classes;
     tppX_ = twipsPerPixelX();
     tppY_ = twipsPerPixelY();
+    {
+        HDC dc = GetDC(nullptr);
+        dpiY_ = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
+        if (dc) ReleaseDC(nullptr, dc);
+        if (dpiY_ <= 0) dpiY_ = 96;
+    }
     tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
                            0, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
@@ -429,19 +466,66 @@ void ControlForm::setBackColor(int32_t colour) {
 }
 
 HFONT ControlForm::fontFor(const FontSpec& spec) {
-    FontSpec key = spec;
-    if (key.face.empty()) key.face = kDefaultFace;
-    if (key.size <= 0) key.size = 8;
+    const std::string face = spec.face.empty() ? kDefaultFace : spec.face;
+    const double points = spec.size > 0 ? spec.size : 8;
+    // A character height in whole pixels: a drag through many fractional sizes makes few fonts.
+    const int height = -std::max(1, int(std::lround(points * dpiY_ / 72.0)));
+    const auto key = std::make_tuple(face, height, spec.bold, spec.italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    HDC dc = GetDC(nullptr);
-    const int height = -MulDiv(key.size, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, dc);
-    HFONT font = CreateFontW(height, 0, 0, 0, key.bold ? FW_BOLD : FW_NORMAL, key.italic, FALSE, FALSE,
+    HFONT font = CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, toWide(key.face).c_str());
+                             DEFAULT_PITCH | FF_DONTCARE, toWide(face).c_str());
     fonts_[key] = font;
     return font;
+}
+
+void ControlForm::placeControls(const std::vector<ControlPlacement>& placements) {
+    // Fonts first and silently: the single repaint at the end shows them.
+    for (const ControlPlacement& p : placements) {
+        Control* c = p.control;
+        if (!c || !p.setFont) continue;
+        c->font_.size = p.fontSize;
+        SendMessageW(c->hwnd_, WM_SETFONT, WPARAM(fontFor(c->font_)), FALSE);
+    }
+    // A deferred batch may only hold windows of one parent: one batch per container.
+    std::vector<std::pair<HWND, std::vector<const ControlPlacement*>>> groups;
+    for (const ControlPlacement& p : placements) {
+        Control* c = p.control;
+        if (!c) continue;
+        c->left_ = p.left;
+        c->top_ = p.top;
+        c->width_ = std::max(0, p.width);
+        if (p.setHeight) c->height_ = std::max(0, p.height);
+        const HWND parent = c->parentWindow();
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == parent; });
+        if (g == groups.end()) {
+            groups.push_back({parent, {}});
+            g = groups.end() - 1;
+        }
+        g->second.push_back(&p);
+    }
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
+    for (const auto& group : groups) {
+        auto pixels = [this](const Control* c) {
+            int h = toPixelsY(c->height_);
+            if (c->kind_ == Kind::ComboBox) h += kDropDownPixels;
+            return RECT{toPixelsX(c->left_), toPixelsY(c->top_), toPixelsX(c->width_), h};
+        };
+        HDWP batch = BeginDeferWindowPos(int(group.second.size()));
+        for (const ControlPlacement* p : group.second) {
+            if (!batch) break;
+            const RECT r = pixels(p->control);
+            batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, r.left, r.top, r.right, r.bottom, flags);
+        }
+        // A batch the system could not hold: the group moves one by one instead.
+        if (!batch || !EndDeferWindowPos(batch))
+            for (const ControlPlacement* p : group.second) {
+                const RECT r = pixels(p->control);
+                SetWindowPos(p->control->hwnd_, nullptr, r.left, r.top, r.right, r.bottom, flags);
+            }
+    }
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HBRUSH ControlForm::brushFor(int32_t colour) {
@@ -523,8 +607,13 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         Control* c = byWindow(HWND(lp));
         // A read-only text box asks as a static; it keeps the look of a text box.
         const bool edit = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX || (c && c->kind() == Kind::TextBox);
-        if (c && c->kind() == Kind::TextBox && msg == WM_CTLCOLORSTATIC && c->backColor() == kDefaultColour)
-            break;
+        if (c && c->kind() == Kind::TextBox && msg == WM_CTLCOLORSTATIC && c->backColor() == kDefaultColour) {
+            if (c->foreColor() == kDefaultColour) break;
+            // Coloured text on the system's read-only background.
+            SetTextColor(HDC(wp), COLORREF(c->foreColor()));
+            SetBkColor(HDC(wp), GetSysColor(COLOR_BTNFACE));
+            return LRESULT(GetSysColorBrush(COLOR_BTNFACE));
+        }
         if (LRESULT r = colour(HDC(wp), HWND(lp), edit)) return r;
         break;
     }

@@ -19,14 +19,12 @@ namespace forms {
 
 const char* kindName(Kind kind);
 
-// Font of a control; an empty face means the form's default font.
+// Font of a control; an empty face means the form's default font. The size may be fractional (a window
+// scaled by corner resizing); sizes that come out at the same pixel height share one font.
 struct FontSpec {
     std::string face;
-    int size = 8;  // points
+    float size = 8;  // points
     bool bold = false, italic = false;
-    bool operator<(const FontSpec& o) const {
-        return std::tie(face, size, bold, italic) < std::tie(o.face, o.size, o.bold, o.italic);
-    }
 };
 
 // Colours are 0x00BBGGRR; kDefaultColour leaves the system's colour.
@@ -105,6 +103,7 @@ public:
     // file cannot be decoded.
     bool loadPicture(const std::string& path);
     bool hasPicture() const { return picture_ != nullptr; }
+    SIZE pictureSize() const { return pictureSize_; }  // in pixels, as decoded
 
     void setFocus();
     void refresh();
@@ -113,6 +112,9 @@ public:
     // position changed. Mouse events carry the button (1 left, 2 right, 4 middle), the shift mask and the
     // position in twips inside the control.
     std::function<void()> onClick, onChange, onDblClick;
+    // Frames and images raise them from their own window; the native controls (buttons, boxes, labels,
+    // sliders) from a subclass, after which the control's own handling runs as usual. A right-button
+    // press on a control with a mouse-down handler opens no context menu of the control's own.
     std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseUp, onMouseMove;
 
     unsigned style() const { return style_; }
@@ -145,10 +147,22 @@ private:
     unsigned style_ = 0;
     HBITMAP picture_ = nullptr;
     SIZE pictureSize_{0, 0};
+    WNDPROC nativeProc_ = nullptr;  // the native control's own window procedure, under our subclass
     static LRESULT CALLBACK frameProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK imageProc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK nativeProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT paintFrame();
     LRESULT paintImage();
+};
+
+// Where one control goes when a whole form is laid out again at once (corner resizing).
+struct ControlPlacement {
+    Control* control = nullptr;
+    int left = 0, top = 0, width = 0;
+    bool setHeight = true;  // false: the control keeps its height (a combo box's follows its font)
+    int height = 0;
+    bool setFont = false;
+    float fontSize = 0;
 };
 
 // A form that owns controls. Colours go through the colour messages with brushes the form owns; fonts
@@ -177,6 +191,10 @@ public:
 
     int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t colour);
+
+    // Moves, sizes and re-fonts many controls as one change: the moves of each container's children go
+    // in one deferred batch, nothing repaints in between, and the window repaints once at the end.
+    void placeControls(const std::vector<ControlPlacement>& placements);
 
     HFONT fontFor(const FontSpec& spec);
     HBRUSH brushFor(int32_t colour);  // kDefaultColour: the button face
@@ -216,13 +234,15 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::unordered_map<std::string, Control*> byKey_;
     std::unordered_map<HWND, Control*> byHwnd_;
-    std::map<FontSpec, HFONT> fonts_;
+    // Keyed by face, pixel height, weight and italic: one font per distinct look.
+    std::map<std::tuple<std::string, int, bool, bool>, HFONT> fonts_;
     std::map<int32_t, HBRUSH> brushes_;
     HWND tip_ = nullptr;
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;
     int nextId_ = 1000;
     int tppX_ = 15, tppY_ = 15;
+    int dpiY_ = 96;
     HWND lastFocus_ = nullptr;
 };
 

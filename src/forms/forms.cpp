@@ -92,6 +92,16 @@ void Form::setSize(int widthTwips, int heightTwips) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Form::changeStyle(DWORD add, DWORD remove) {
+    style_ = (style_ & ~remove) | add;
+    if (!hwnd_) return;
+    const DWORD now = DWORD(GetWindowLongW(hwnd_, GWL_STYLE));
+    SetWindowLongW(hwnd_, GWL_STYLE, LONG((now & ~remove) | add));
+    // The frame is measured and drawn again; the window keeps its outer size and place.
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 void Form::show() {
     HWND w = hwnd();
     ShowWindow(w, IsWindowVisible(w) ? SW_SHOWNA : SW_SHOW);

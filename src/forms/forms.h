@@ -36,6 +36,10 @@ public:
     void setTop(int twips);
     void setSize(int widthTwips, int heightTwips);
 
+    // Adds and removes style bits of the window (a sizing border, say); a window built again keeps them.
+    void changeStyle(DWORD add, DWORD remove);
+    DWORD style() const { return style_; }
+
     void show();
     void hide();
     bool visible() const;

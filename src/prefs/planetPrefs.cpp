@@ -3,6 +3,7 @@
 #include "menu/commands.h"
 #include "placement/prefs_position.h"
 #include "prefs/control_rules.h"
+#include "panels/tooltips.h"
 #include "prefs/layout_rules.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/prefs_table.h"
@@ -20,6 +21,7 @@
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
 
+#include <cmath>
 #include <memory>
 
 namespace orvelle {
@@ -45,7 +47,8 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 
 // ---- the window's life ---------------------------------------------------------------------------------
 
-PlanetPrefs::PlanetPrefs() : forms::ControlForm("Orvelle Preferences", kStyle, 0) {
+PlanetPrefs::PlanetPrefs()
+    : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuRows, kPrefsMenuRowCount) {
     build(kPrefsControls, kPrefsControlCount);
     at("sliGaugeSize").setRange(5, 220);
     at("sliGaugeSize").setValue(100);
@@ -55,6 +58,7 @@ PlanetPrefs::PlanetPrefs() : forms::ControlForm("Orvelle Preferences", kStyle, 0
     setSize(prefsLayout::lockedWidth, height());
     setClientHeight(clientHeightForPage(kPrefsTabs[0].pageHeight));
     bindHandlers();
+    bindPresentationHandlers();
     onClose = [this] { btnCancel_Click(); };
     positionTimer.onTick = [this] { writePrefsPosition(*this); };
     Form_Load();
@@ -70,11 +74,10 @@ void PlanetPrefs::Form_Load() {
     at("btnSave").setEnabled(false);
     readPrefsPosition(*this);
     setframeHeights();
-    // The plain tooltips of the controls (setPrefsTooltips) come in here.
+    setPrefsTooltips();
     populatePrefsComboBoxes();
     adjustPrefsControls();
-    // The theme's shade comes with the themes; the tab pictures of the saved shade are loaded now.
-    guarded(where("adjustPrefsTheme"), [this] { setIconImages(g.settings.skinTheme == "dark" ? "dark" : "light"); });
+    adjustPrefsTheme();
     positionPrefsFramesButtons();
     showLastTab();
     loadPrefsAboutText();
@@ -86,6 +89,7 @@ void PlanetPrefs::Form_Unload() {
     positionTimer.setEnabled(false);
     themeTimer.setEnabled(false);
     writePrefsPosition(*this);
+    DestroyToolTip();
 }
 
 bool PlanetPrefs::IsVisible() const {
@@ -94,14 +98,25 @@ bool PlanetPrefs::IsVisible() const {
 }
 
 void PlanetPrefs::Form_Resize() {
-    // While corner resizing is off the window keeps its width and the height of its page.
-    if (resizing_ || windowState() != 0 || prefsResizingEnabled) return;
+    // While corner resizing is off the window keeps its width and the height of its page; while it is
+    // on, the height decides the width and everything inside scales with the window.
+    if (resizing_) return;
     resizing_ = true;
-    guarded(where("Form_Resize"), [this] {
-        const int w = lockedWidth(width());
-        const int h = prefsTabHeight != 0 ? prefsTabHeight : height();
-        if (w != width() || h != height()) setSize(w, h);
+    const Where w = where("Form_Resize");
+    ResizeDecision d;
+    guarded(w, [&] {
+        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
+        // Compared in whole pixels: the proportion is kept during the drag already, and a width that
+        // differs only inside a pixel must not move the window's edge away from the pointer.
+        const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+        const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
+        const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
+        if (wantW != width() / tppX || wantH != height() / tppY) setSize(wantW * tppX, wantH * tppY);
     });
+    if (d.scaleControls) {
+        ResizeControls();
+        loadHigherResImages();
+    }
     resizing_ = false;
 }
 
@@ -110,6 +125,14 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         LRESULT r = forms::ControlForm::handle(msg, wp, lp);
         Form_Resize();
         return r;
+    }
+    if (msg == WM_SIZING && prefsResizingEnabled) {
+        // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
+        RECT& r = *reinterpret_cast<RECT*>(lp);
+        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
+                                                          forms::twipsPerPixelX(), forms::twipsPerPixelY());
+        r = {kept.left, kept.top, kept.right, kept.bottom};
+        return TRUE;
     }
     return forms::ControlForm::handle(msg, wp, lp);
 }
@@ -136,7 +159,10 @@ void PlanetPrefs::adjustPrefsControls() {
         for (size_t i = 0; i < kFillStepCount; ++i) {
             const FillStep& step = kFillSteps[i];
             const std::string& value = g.settings.*step.field;
-            if (step.special == FillSpecial::prefsFont) continue;  // the chosen font arrives with the fonts
+            if (step.special == FillSpecial::prefsFont) {
+                if (!value.empty()) applyStoredFont();
+                continue;
+            }
             if (step.special == FillSpecial::sampledPosition) {
                 if (value != "1") continue;
                 const bool landscape = g.screenOrientation == "landscape";
@@ -170,6 +196,16 @@ void PlanetPrefs::adjustPrefsControls() {
 // ---- tab row and pages ---------------------------------------------------------------------------------
 
 void PlanetPrefs::setframeHeights() {
+    if (prefsResizingEnabled) {
+        // Every page as large as the About page, so one recorded geometry serves them all.
+        const Control& about = at("fraAbout");
+        for (const PrefsTab& t : kPrefsTabs) {
+            Control& page = at(t.page);
+            if (&page != &about) page.move(page.left(), page.top(), about.width(), about.height());
+        }
+        SaveSizes();
+        return;
+    }
     for (const PrefsTab& t : kPrefsTabs) at(t.page).setHeight(t.pageHeight);
 }
 
@@ -498,7 +534,7 @@ void PlanetPrefs::btnSave_Click() {
             for (size_t i = 0; i < kSavedKeyCount; ++i)
                 sPutINISetting(g.section, settingKey(kSavedKeys[i]).name, g.settings.*kSavedKeys[i],
                                g.settingsFile);
-        // The plain tooltips follow the saved setting here (setPrefsTooltips).
+        setPrefsTooltips();
         adjustMainControls();
         SetFocus(hwnd());
         at("btnSave").setEnabled(false);
@@ -513,7 +549,7 @@ void PlanetPrefs::btnCancel_Click() {
         // The window goes at once for the user; the object only after the handler that called us returns.
         Form_Unload();
         hide();
-        std::shared_ptr<PlanetPrefs> closing(instance().release());
+        std::shared_ptr<PlanetPrefs> closing(releasePrefs());
         canvas::runSoon([closing] {});
     });
 }
@@ -531,6 +567,8 @@ PlanetPrefs& loadedPrefs() {
 bool prefsWindowVisible() { return instance() && instance()->IsVisible(); }
 
 void loadPrefsHidden() { loadedPrefs(); }
+
+PlanetPrefs* releasePrefs() { return instance().release(); }
 
 void unloadPrefs() {
     if (!instance()) return;

@@ -3,12 +3,16 @@
 // memory, copied back and written at Save, and the controls that act on the widget at once.
 #include "canvas/canvas.h"
 #include "forms/controls.h"
+#include "forms/menu.h"
+#include "prefs/resize_rules.h"
 
+#include <cstdint>
 #include <string>
 
 namespace orvelle {
 
 struct PrefsTab;
+struct ThemeStep;
 
 class PlanetPrefs : public forms::ControlForm {
 public:
@@ -62,16 +66,71 @@ public:
     void btnAboutDebugInfo_Click();
     void enableSave();  // the handlers that only mark the window as edited
 
+    // Tooltips and the hover help.
+    void setPrefsTooltips();
+    // The balloon help of a page frame or of the two controls that have one, where its setting allows.
+    void showHoverHelp(const forms::Control& c);
+
+    // The window's own menu: on the window, its pages and the About text.
+    forms::PopupMenu& prefsMnuPopmenu() { return menu_; }
+    void popupPrefsMenu();
+    void runPrefsMenuItem(const std::string& name);
+    void mnuAbout_Click();
+    void mnuCoffee_Click();
+    void mnuSupport_Click();
+    void mnuClosePreferences_Click();
+
+    // Themes.
+    void adjustPrefsTheme();
+    void setThemeShade(int red, int green, int blue);
+    void setThemeColour();
+    void setModernThemeColours();
+    void mnuDark_Click();
+    void mnuLight_Click();
+    void mnuAuto_Click();
+    void themeTimer_Timer();
+
+    // Corner resizing.
+    void chkEnableResizing_Click();
+    void SaveSizes();
+    void ResizeControls();
+    void loadHigherResImages();
+    const ProportionalLayout& prefsControlPositions() const { return layout_; }
+
+    // The font of the window's text.
+    void btnPrefsFont_Click();
+    void applyStoredFont();  // the fill's font step
+
+    // The About page and the repository link.
+    void lblGitHub_DblClick();
+    void lblGitHub_MouseMove();
+    void fraDefaultEditor_MouseMove();
+    void txtAboutText_MouseDown(int button);
+    void showScrollbarCover(bool show);
+
 protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+    // The title bar's close box, Alt+F4 and the taskbar's Close do what the Close button does.
+    void closeRequested() override { btnCancel_Click(); }
 
 private:
     void bindHandlers();
+    void bindPresentationHandlers();
+    void applyThemeStep(const ThemeStep& step);
     void browseFor(const char* box, const char* procedure);
     void showWidgetPositionIn(const char* leftBox, const char* topBox);
     bool filling_ = false;
     bool resizing_ = false;
+    forms::PopupMenu menu_;
+    ProportionalLayout layout_;
 };
+
+// The window's menu, in display order.
+extern const forms::MenuRow kPrefsMenuRows[];
+extern const size_t kPrefsMenuRowCount;
+
+// The system's button face as the automatic theme last saw it; 0 while visual styles were active.
+extern std::uint32_t storedButtonFaceColour;
 
 // The loaded preferences window, or null while there is none.
 forms::Form* prefsWindow();
@@ -81,6 +140,8 @@ PlanetPrefs& loadedPrefs();
 // Its IsVisible: loaded, in the normal state and visible.
 bool prefsWindowVisible();
 void loadPrefsHidden();
+// Hands the window over to the caller, who ends it; the next use loads a new one.
+PlanetPrefs* releasePrefs();
 // Unloads it now (reload and quit); Close unloads it as soon as its own handler has returned.
 void unloadPrefs();
 

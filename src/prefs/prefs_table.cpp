@@ -1,5 +1,7 @@
 #include "prefs/prefs_table.h"
 
+#include "prefs/about_text.h"
+
 namespace orvelle {
 
 using forms::ControlRow;
@@ -208,7 +210,7 @@ const ControlRow kPrefsControls[] = {
     {"lblDotDot", -1, K::Label, "fraAbout", PX(116), PX(24), PX(35), PX(17), ".        .", 0},
     {"lblAboutTab", 1, K::Label, "fraAbout", PX(16), PX(46), PX(90), PX(17), "Originator", 0},
     {"lblAboutTab", 2, K::Label, "fraAbout", PX(110), PX(46), PX(240), PX(17), "Ayla Verrin", 0},
-    {"lblAboutTab", 3, K::Label, "fraAbout", PX(16), PX(66), PX(100), PX(17), "Current Developer", 0},
+    {"lblAboutTab", 3, K::Label, "fraAbout", PX(16), PX(66), PX(94), PX(17), "Current Developer", 0},
     {"lblAboutTab", 4, K::Label, "fraAbout", PX(110), PX(66), PX(240), PX(17), "Tomas Okoro", 0},
     {"lblAboutTab", 5, K::Label, "fraAbout", PX(16), PX(86), PX(90), PX(17), "Target", 0},
     {"lblAboutTab", 6, K::Label, "fraAbout", PX(110), PX(86), PX(300), PX(17),
@@ -219,7 +221,7 @@ const ControlRow kPrefsControls[] = {
     {"btnUpdate", -1, K::Button, "fraAbout", PX(440), PX(72), PX(104), PX(23), "&Update", 0},
     {"btnAboutDebugInfo", -1, K::Button, "fraAbout", PX(440), PX(98), PX(104), PX(23), "Debug &Info.", 0},
     {"fraScrollbarCover", -1, K::Frame, "fraAbout", 7980, PX(132), 420, 6435, "", NB | H},
-    {"txtAboutText", -1, K::TextBox, "fraAbout", PX(10), PX(132), PX(542), 6435, "", ML | RO},
+    {"txtAboutText", -1, K::TextBox, "fraAbout", PX(10), PX(132), PX(542), 6435, kBuiltInAboutText, ML | RO},
 
     // Below the pages.
     {"btnHelp", -1, K::Button, "", 240, 4722, 1200, 360, "Help", 0},

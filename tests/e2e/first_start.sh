@@ -8,9 +8,9 @@ start_planet
 wait_until 10 ini_has firstTimeRun || fail "settings.ini was not created"
 [ "$(ini firstTimeRun)" = "false" ] || fail "firstTimeRun is '$(ini firstTimeRun)'"
 # Defaults live in memory only: the first start writes nothing else but what opening the preferences
-# writes (the page it shows, and its place once it has stood ten seconds).
+# writes (the page it shows, the shade it applies, and its place once it has stood ten seconds).
 extra=$(tr -d '\r' <"$E2E_INI" | grep '=' | grep -v -e '^firstTimeRun=' -e '^lastSelectedTab=general$' \
-  -e '^formXPos=' -e '^formYPos=')
+  -e '^skinTheme=dark$' -e '^formXPos=' -e '^formYPos=')
 [ -z "$extra" ] || fail "unexpected keys: $extra"
 
 check_planet() {  # gaugeSize left top

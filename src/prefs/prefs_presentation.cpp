@@ -1,0 +1,422 @@
+// How the preferences window presents itself: the plain tooltips and the hover help, its own menu,
+// the dark and light shades and the automatic choice between them, corner resizing, the chosen font,
+// and the About page's mouse handling and repository link.
+#include "prefs/planetPrefs.h"
+
+#include "menu/commands.h"
+#include "panels/tooltips.h"
+#include "placement/prefs_position.h"
+#include "prefs/font_rules.h"
+#include "prefs/prefs_fonts.h"
+#include "prefs/prefs_kinds.h"
+#include "prefs/prefs_tooltips_table.h"
+#include "prefs/theme_rules.h"
+#include "startup/globals.h"
+#include "startup/settings.h"
+#include "util/dialogs.h"
+#include "util/errors.h"
+#include "util/files.h"
+#include "util/shell.h"
+#include "util/wide.h"
+
+#include <uxtheme.h>
+
+#include <cmath>
+#include <memory>
+
+namespace orvelle {
+
+using forms::Control;
+
+std::uint32_t storedButtonFaceColour = 0;
+
+const forms::MenuRow kPrefsMenuRows[] = {
+    {"mnuAbout", "About Orvelle Cairo widget", ""},
+    {"blank", "-", ""},
+    {"mnuCoffee", "Donate a coffee with KoFi", ""},
+    {"mnuSupport", "Contact Support", ""},
+    {"blank3", "-", ""},
+    {"mnuButton", themeCaption::kSubmenu, ""},
+    {"mnuLight", themeCaption::kLightDesign, "mnuButton"},
+    {"mnuDark", themeCaption::kDarkDesign, "mnuButton"},
+    {"mnuAuto", themeCaption::kAutoDesign, "mnuButton"},
+    {"mnuClosePreferences", "Close Preferences", ""},
+};
+const size_t kPrefsMenuRowCount = sizeof kPrefsMenuRows / sizeof kPrefsMenuRows[0];
+
+namespace {
+
+Where where(const char* proc) { return {proc, ModuleKind::Form, "planetPrefs"}; }
+
+const char kRepositoryPage[] = "https://github.com/orvelle/orvelle";
+
+// Tooltips the controls carry whatever `enableTooltips` says.
+const struct {
+    const char* control;
+    int index;
+    const char* text;
+} kDesignTooltips[] = {
+    {"lblGitHub", -1, "Double Click to visit github"},
+    {"lblConfigTab", 8, "To change the direction of the mouse scroll wheel when resiziing the globe gauge."},
+    {"lblConfigTab", 7, "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."},
+    {"txtDefaultEditor", -1,
+     "Enter the path of this program's development project file here. It works only when the source code is "
+     "unpacked locally and debug is on."},
+};
+
+// The frames that open the window's menu on a right-click: every page and inner frame but the outer
+// Position frame, whose inner frame covers it.
+const char* const kMenuFrames[] = {
+    "fraGeneral", "fraGeneralInner", "fraConfig", "fraConfigInner", "fraFonts", "fraFontsInner",
+    "fraSounds", "fraSoundsInner", "fraPositionInner", "fraDevelopment", "fraDevelopmentInner", "fraWindow",
+    "fraWindowInner", "fraAbout",
+};
+
+// The user's decimal separator, for the font size the Fonts page shows.
+char decimalSeparator() {
+    wchar_t buf[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buf, 8) > 0 && buf[0] > 0 && buf[0] < 128)
+        return char(buf[0]);
+    return '.';
+}
+
+const char* errorDescription(int number) { return number == errOverflow ? "Overflow" : "Type mismatch"; }
+
+}  // namespace
+
+// ---- binding -------------------------------------------------------------------------------------------
+
+void PlanetPrefs::bindPresentationHandlers() {
+    for (const auto& t : kDesignTooltips) at(t.control, t.index).setToolTipText(t.text);
+
+    auto rightClickMenu = [this](int button, int, float, float) {
+        if (button == 2) popupPrefsMenu();
+    };
+    onMouseDown = rightClickMenu;
+    for (const char* frame : kMenuFrames) at(frame).onMouseDown = rightClickMenu;
+
+    for (size_t i = 0; i < kPrefsHoverHelpCount; ++i) {
+        Control& c = at(kPrefsHoverHelp[i].control);
+        c.onMouseMove = [this, &c](int, int, float, float) { showHoverHelp(c); };
+    }
+    // The scroll bar of the About text is covered until the pointer reaches it.
+    onMouseMove = [this](int, int, float, float) { showScrollbarCover(true); };
+    at("fraAbout").onMouseMove = [this](int, int, float, float) {
+        showScrollbarCover(true);
+        showHoverHelp(at("fraAbout"));
+    };
+    at("fraScrollbarCover").onMouseMove = [this](int, int, float, float) { showScrollbarCover(false); };
+    at("txtAboutText").onMouseMove = [this](int, int, float, float) { showScrollbarCover(false); };
+    at("txtAboutText").onMouseDown = [this](int button, int, float, float) { txtAboutText_MouseDown(button); };
+
+    at("lblGitHub").onMouseMove = [this](int, int, float, float) { lblGitHub_MouseMove(); };
+    at("lblGitHub").onDblClick = [this] { lblGitHub_DblClick(); };
+    at("fraDefaultEditor").onMouseMove = [this](int, int, float, float) { fraDefaultEditor_MouseMove(); };
+
+    at("chkEnableResizing").onClick = [this] { chkEnableResizing_Click(); };
+    at("btnPrefsFont").onClick = [this] { btnPrefsFont_Click(); };
+    themeTimer.onTick = [this] { themeTimer_Timer(); };
+}
+
+// ---- tooltips and hover help ---------------------------------------------------------------------------
+
+void PlanetPrefs::setPrefsTooltips() {
+    guarded(where("setPrefsTooltips"), [this] {
+        const bool on = prefsTooltipsOn(g.settings.enableTooltips.c_str());
+        for (size_t i = 0; i < kPrefsTooltipCount; ++i) {
+            const PrefsTooltip& t = kPrefsTooltips[i];
+            at(t.control, t.index).setToolTipText(on ? t.text : "");
+        }
+    });
+}
+
+void PlanetPrefs::showHoverHelp(const Control& c) {
+    const PrefsHoverHelp* help = findPrefsHoverHelp(c.name().c_str());
+    if (!help) return;
+    const std::string& gate =
+        help->gate == HoverGate::enableTooltips ? g.settings.enableTooltips : g.settings.enableBalloonTooltips;
+    if (gate != "1") return;
+    const HoverBalloonStyle& s = kHoverBalloonStyle;
+    CreateToolTip(c.hwnd(), help->text, s.icon, help->title, s.foreColour, s.backColour, s.centred, s.balloon,
+                  s.wrapWidth, s.initialDelayMs, s.displayMs);
+}
+
+// ---- the window's menu ---------------------------------------------------------------------------------
+
+void PlanetPrefs::popupPrefsMenu() {
+    const std::string chosen = menu_.popup(hwnd());
+    if (!chosen.empty()) runPrefsMenuItem(chosen);
+}
+
+void PlanetPrefs::runPrefsMenuItem(const std::string& name) {
+    using H = void (PlanetPrefs::*)();
+    static const struct {
+        const char* item;
+        H handler;
+    } kHandlers[] = {
+        {"mnuAbout", &PlanetPrefs::mnuAbout_Click},
+        {"mnuCoffee", &PlanetPrefs::mnuCoffee_Click},
+        {"mnuSupport", &PlanetPrefs::mnuSupport_Click},
+        {"mnuLight", &PlanetPrefs::mnuLight_Click},
+        {"mnuDark", &PlanetPrefs::mnuDark_Click},
+        {"mnuAuto", &PlanetPrefs::mnuAuto_Click},
+        {"mnuClosePreferences", &PlanetPrefs::mnuClosePreferences_Click},
+    };
+    for (const auto& h : kHandlers)
+        if (name == h.item) (this->*h.handler)();
+}
+
+void PlanetPrefs::mnuAbout_Click() { aboutClickEvent(); }
+void PlanetPrefs::mnuCoffee_Click() { mnuCoffee_ClickEvent(); }
+void PlanetPrefs::mnuSupport_Click() { mnuSupport_ClickEvent(); }
+void PlanetPrefs::mnuClosePreferences_Click() { btnCancel_Click(); }
+
+// ---- themes --------------------------------------------------------------------------------------------
+
+void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
+    const Where w = where("applyThemeStep");
+    if (step.message) msgBox(step.message, MB_OK);
+    guarded(w, [&] {
+        if (step.autoCaption) menu_.setCaption("mnuAuto", step.autoCaption);
+        if (step.autoChecked >= 0) menu_.setChecked("mnuAuto", step.autoChecked == 1);
+        if (step.darkCaption) menu_.setCaption("mnuDark", step.darkCaption);
+        if (step.lightCaption) menu_.setCaption("mnuLight", step.lightCaption);
+        if (step.timerEnabled >= 0) themeTimer.setEnabled(step.timerEnabled == 1);
+        if (step.skinTheme) g.settings.skinTheme = step.skinTheme;
+    });
+    if (step.applyShade) setThemeShade(step.shade.red, step.shade.green, step.shade.blue);
+    if (step.remember) storedButtonFaceColour = step.rememberedButtonFace;
+    if (step.decideNow) setThemeColour();
+}
+
+void PlanetPrefs::setThemeShade(int red, int green, int blue) {
+    const Where w = where("setThemeShade");
+    const int32_t colour = int32_t(shadeColour({red, green, blue}));
+    // Each statement on its own: one control that refuses a colour does not stop the rest.
+    guarded(w, [&] { setBackColor(colour); });
+    for (const auto& c : controls())
+        if (takesShadeBackColour(prefsKindOf(c->kind()))) guarded(w, [&] { c->setBackColor(colour); });
+    const bool dark = isDarkShade(red);
+    guarded(w, [&] { menu_.setChecked("mnuLight", !dark); });
+    guarded(w, [&] { menu_.setChecked("mnuDark", dark); });
+    guarded(w, [&] { dark ? setIconImagesDark() : setIconImagesLight(); });
+    guarded(w, [&] { at("sliGaugeSize").setBackColor(colour); });
+    guarded(w, [&] { at("sliOpacity").setBackColor(colour); });
+    guarded(w, [&] { at("txtAboutText").setBackColor(colour); });
+    guarded(w, [&] { sPutINISetting(g.section, "skinTheme", g.settings.skinTheme, g.settingsFile); });
+}
+
+void PlanetPrefs::mnuDark_Click() { applyThemeStep(manualThemeChoice(true)); }
+void PlanetPrefs::mnuLight_Click() { applyThemeStep(manualThemeChoice(false)); }
+void PlanetPrefs::mnuAuto_Click() { applyThemeStep(automaticToggle(themeTimer.enabled())); }
+
+void PlanetPrefs::setThemeColour() {
+    guarded(where("setThemeColour"), [this] {
+        applyThemeStep(automaticThemeDecision(IsThemeActive() != FALSE, GetSysColor(COLOR_BTNFACE)));
+    });
+}
+
+void PlanetPrefs::setModernThemeColours() {
+    guarded(where("setModernThemeColours"), [this] {
+        const ThemeShade shade = shadeForButtonFace(GetSysColor(COLOR_BTNFACE));
+        g.settings.skinTheme = shadeWord(shade.red);
+        setThemeShade(shade.red, shade.green, shade.blue);
+    });
+}
+
+void PlanetPrefs::themeTimer_Timer() {
+    if (themePollDecides(GetSysColor(COLOR_BTNFACE), storedButtonFaceColour)) setThemeColour();
+}
+
+void PlanetPrefs::adjustPrefsTheme() {
+    guarded(where("adjustPrefsTheme"), [this] {
+        applyThemeStep(loadThemeStep(g.settings.skinTheme, g.classicThemeCapable, GetSysColor(COLOR_BTNFACE)));
+    });
+}
+
+// ---- corner resizing -----------------------------------------------------------------------------------
+
+void PlanetPrefs::chkEnableResizing_Click() {
+    const Where w = where("chkEnableResizing_Click");
+    if (at("chkEnableResizing").value() == 1) {
+        guarded(w, [this] {
+            prefsResizingEnabled = true;
+            at("txtPrefsFontCurrentSize").setVisible(true);
+            at("lblCurrentFontsTab").setVisible(true);
+            at("chkEnableResizing").setCaption("Disable Corner Resizing");
+            // The sizing border comes with the mode. Its arrival changes the client area, which is not
+            // yet a drag to answer: the geometry is recorded just below, at the size it leaves.
+            resizing_ = true;
+            changeStyle(WS_THICKFRAME, 0);
+            resizing_ = false;
+        });
+        guarded(w, [this] { setframeHeights(); });
+        return;
+    }
+    guarded(w, [this] {
+        prefsResizingEnabled = false;
+        at("txtPrefsFontCurrentSize").setVisible(false);
+        at("lblCurrentFontsTab").setVisible(false);
+    });
+    // A full reload brings back the design layout and the page-fitted size. This object goes once the
+    // handler that called us has returned; the new window takes its place at once.
+    if (planetPrefs() != this) return;
+    std::shared_ptr<PlanetPrefs> old(releasePrefs());
+    Form_Unload();
+    hide();
+    canvas::runSoon([old] {});
+    PlanetPrefs& fresh = loadedPrefs();
+    guarded(w, [&] {
+        fresh.show();
+        readPrefsPosition(fresh);
+        SetFocus(fresh.hwnd());
+        fresh.at("chkEnableResizing").setCaption("Enable Corner Resizing");
+    });
+    guarded(w, [&] { fresh.setframeHeights(); });
+}
+
+void PlanetPrefs::SaveSizes() {
+    guarded(where("SaveSizes"), [this] {
+        std::vector<ControlGeometry> geometry;
+        geometry.reserve(controls().size());
+        for (const auto& c : controls()) {
+            ControlGeometry r;
+            r.kind = prefsKindOf(c->kind());
+            r.left = float(c->left());
+            r.top = float(c->top());
+            r.width = float(c->width());
+            r.height = float(c->height());
+            r.hasFont = prefsKindHasFont(c->kind());
+            r.fontSize = r.hasFont ? c->font().size : 0;
+            geometry.push_back(r);
+        }
+        layout_.record(geometry, float(scaleWidth()), float(scaleHeight()));
+    });
+}
+
+void PlanetPrefs::ResizeControls() {
+    guarded(where("ResizeControls"), [this] {
+        if (!layout_.recorded()) return;
+        const float scaleW = float(scaleWidth()), scaleH = float(scaleHeight());
+        const std::vector<ScaledControl> scaled = layout_.scaleTo(scaleW, scaleH);
+        std::vector<forms::ControlPlacement> placements;
+        placements.reserve(scaled.size());
+        size_t currentSizeBox = scaled.size();
+        for (size_t i = 0; i < scaled.size() && i < controls().size(); ++i) {
+            const ScaledControl& s = scaled[i];
+            Control* c = controls()[i].get();
+            if (c->name() == "txtPrefsFontCurrentSize") currentSizeBox = i;
+            if (!s.move) continue;
+            forms::ControlPlacement p;
+            p.control = c;
+            p.left = s.left;
+            p.top = s.top;
+            p.width = s.width;
+            p.setHeight = s.setHeight;
+            p.height = s.height;
+            p.setFont = s.setFont;
+            p.fontSize = s.fontSize;
+            placements.push_back(p);
+        }
+        placeControls(placements);
+        if (currentSizeBox < scaled.size())
+            at("txtPrefsFontCurrentSize")
+                .setText(fontSizeText(layout_.fontSizeAt(currentSizeBox, scaleH), decimalSeparator()));
+    });
+}
+
+void PlanetPrefs::loadHigherResImages() {
+    guarded(where("loadHigherResImages"), [this] {
+        if (windowState() == 1 || !prefsResizingEnabled) return;
+        const int size = tabPictureSizeForWidth(width());
+        // The same size tag names the same files: decoding them again on every step of a drag would only
+        // slow the drag down.
+        if (size == prefsIconSize) return;
+        prefsIconSize = size;
+        if (menu_.checked("mnuDark")) setIconImagesDark();
+        else setIconImagesLight();
+    });
+}
+
+// ---- the font ------------------------------------------------------------------------------------------
+
+void PlanetPrefs::btnPrefsFont_Click() {
+    guarded(where("btnPrefsFont_Click"), [this] {
+        enableSave();
+        StoredFont stored;
+        if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize,
+                                           g.settings.prefsFontItalics, g.settings.prefsFontColour, stored))
+            throw AppError(err, errorDescription(err));
+        std::string name = stored.name;
+        std::int16_t size = std::int16_t(stored.size), weight = 0, style = 0;
+        std::int32_t colour = stored.colour;
+        bool italic = stored.italic, underline = false, confirmed = false;
+        changeFont(*this, true, name, size, weight, style, colour, italic, underline, confirmed);
+
+        // Stored whether the user confirmed or not: a cancel writes back what was read.
+        const StoredFont chosen{name, size, italic, colour};
+        g.settings.prefsFont = chosen.name;
+        g.settings.prefsFontSize = std::to_string(chosen.size);
+        g.settings.prefsFontItalics = booleanText(chosen.italic);
+        g.settings.prefsFontColour = std::to_string(chosen.colour);
+        if (fFExists(g.settingsFile))
+            for (const auto& kv : storedFontWrites(chosen))
+                sPutINISetting(g.section, kv.first, kv.second, g.settingsFile);
+
+        const std::string shownFace = displayedFace(chosen.name);
+        Control& box = at("txtPrefsFont");
+        box.setText(shownFace);
+        forms::FontSpec font = box.font();
+        font.face = shownFace;
+        font.size = float(chosen.size);
+        font.italic = chosen.italic;
+        box.setFont(font);
+        box.setForeColor(chosen.colour);
+        at("txtPrefsFontSize").setText(std::to_string(chosen.size));
+    });
+}
+
+void PlanetPrefs::applyStoredFont() {
+    StoredFont stored;
+    if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
+                                       g.settings.prefsFontColour, stored))
+        throw AppError(err, errorDescription(err));
+    changeFormFont(*this, stored.name, stored.size, 0, 0, stored.italic, stored.colour);
+}
+
+// ---- the About page and the repository link ------------------------------------------------------------
+
+void PlanetPrefs::showScrollbarCover(bool show) {
+    Control& cover = at("fraScrollbarCover");
+    if (cover.visible() != show) cover.setVisible(show);
+}
+
+void PlanetPrefs::txtAboutText_MouseDown(int button) {
+    if (button != 2) return;
+    // The text box's own edit menu stays shut: the window's menu answers the right button here.
+    Control& text = at("txtAboutText");
+    text.setEnabled(false);
+    text.setEnabled(true);
+    popupPrefsMenu();
+}
+
+void PlanetPrefs::lblGitHub_MouseMove() {
+    Control& link = at("lblGitHub");
+    const int32_t highlight = int32_t(GetSysColor(COLOR_HIGHLIGHT));
+    if (link.foreColor() != highlight) link.setForeColor(highlight);
+}
+
+void PlanetPrefs::fraDefaultEditor_MouseMove() {
+    Control& link = at("lblGitHub");
+    const int32_t text = int32_t(GetSysColor(COLOR_BTNTEXT));
+    if (link.foreColor() != text) link.setForeColor(text);
+}
+
+void PlanetPrefs::lblGitHub_DblClick() {
+    if (msgBox("This option opens a browser window and take you straight to Github. Proceed?",
+               MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    shellOpen({hwnd(), "Open", kRepositoryPage, "", programFolder(), SW_SHOWNORMAL});
+}
+
+}  // namespace orvelle
