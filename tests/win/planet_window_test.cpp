@@ -27,7 +27,7 @@ protected:
     // What the screen shows lit inside `r`, waiting a little for the display to catch up.
     static canvas::Rect litOnScreen(const RECT& r, const canvas::Rect& hoped) {
         canvas::Rect got;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 100; ++i) {  // up to 5 s: a loaded machine presents late
             pumpMessages();
             const std::vector<uint32_t> shot = captureScreen(r);
             got = litBounds(shot.data(), r.right - r.left, r.bottom - r.top);
