@@ -203,7 +203,7 @@ void Control::setForeColor(int32_t colour) {
 
 void Control::setFont(const FontSpec& font) {
     font_ = font;
-    SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), TRUE);
+    SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), form_.batching() ? FALSE : TRUE);
 }
 
 int Control::value() const { return kind_ == Kind::Slider ? sliderValue_ : checkValue_; }
@@ -273,7 +273,7 @@ void Control::setBorderStyle(int s) {
 void Control::setFocus() { SetFocus(hwnd_); }
 
 void Control::refresh() {
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    if (!form_.batching()) InvalidateRect(hwnd_, nullptr, TRUE);
     // A trackbar caches its background: only a redraw request repaints it in a new colour.
     if (kind_ == Kind::Slider) SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
 }
@@ -458,6 +458,11 @@ void ControlForm::setClientHeight(int twips) {
     const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
     SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, toPixelsY(twips) + frame,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+ControlForm::Batch::~Batch() {
+    if (--form_.batchDepth_ == 0)
+        RedrawWindow(form_.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ControlForm::setBackColor(int32_t colour) {

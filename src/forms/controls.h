@@ -176,6 +176,20 @@ public:
                  int height, const std::string& caption, unsigned style = 0);
     void build(const ControlRow* rows, size_t count);
 
+    // Many controls changed at once (a font, a shade, the whole fill at load): while one lives, each
+    // control only records its change, and the window repaints once when the last one ends.
+    class Batch {
+    public:
+        explicit Batch(ControlForm& form) : form_(form) { ++form_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ControlForm& form_;
+    };
+    bool batching() const { return batchDepth_ > 0; }
+
     // Null when there is no such control.
     Control* find(const std::string& name, int index = -1) const;
     // The control, or error 91 (object not set) when there is none: a misspelt name in a handler table shows.
@@ -238,6 +252,7 @@ private:
     std::map<std::tuple<std::string, int, bool, bool>, HFONT> fonts_;
     std::map<int32_t, HBRUSH> brushes_;
     HWND tip_ = nullptr;
+    int batchDepth_ = 0;
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;
     int nextId_ = 1000;

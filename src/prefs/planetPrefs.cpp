@@ -67,6 +67,7 @@ PlanetPrefs::PlanetPrefs()
 PlanetPrefs::~PlanetPrefs() = default;
 
 void PlanetPrefs::Form_Load() {
+    const Batch batch(*this);  // the window is painted once, filled
     prefsResizingEnabled = false;
     prefsTabHeight = 0;
     prefsIconSize = 600;

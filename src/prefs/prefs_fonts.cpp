@@ -71,6 +71,7 @@ void changeFont(forms::ControlForm& form, bool apply, std::string& name, std::in
 
 void changeFormFont(forms::ControlForm& form, const std::string& name, int size, int /*weight*/, int /*style*/,
                     bool italic, std::int32_t colour) {
+    const forms::ControlForm::Batch batch(form);
     for (const auto& c : form.controls()) {
         const PrefsControlKind kind = prefsKindOf(c->kind());
         if (!takesFormFont(kind)) continue;

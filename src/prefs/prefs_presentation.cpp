@@ -192,6 +192,7 @@ void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
 void PlanetPrefs::setThemeShade(int red, int green, int blue) {
     const Where w = where("setThemeShade");
     const int32_t colour = int32_t(shadeColour({red, green, blue}));
+    const Batch batch(*this);
     // Each statement on its own: one control that refuses a colour does not stop the rest.
     guarded(w, [&] { setBackColor(colour); });
     for (const auto& c : controls())
