@@ -93,7 +93,7 @@ void oneStart() {
     step("11 orientation placement", [] { mainScreen(); });
     step("12-14 unhide, first run", [&] {
         handleUnhideMode(commandLine);
-        if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
+        if (g.settings.firstTimeRun == "true") canvas::runSoon(makeProgramPreferencesAvailable);
         checkFirstTime();
     });
     step("15 timers", [] { configureTimers(); });

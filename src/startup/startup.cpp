@@ -48,7 +48,9 @@ void main_routine(bool) {
     adjustMainControls();
     mainScreen();
     handleUnhideMode(commandLine);
-    if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
+    // The first start opens the preferences just after the widget's first frame: building the window
+    // is the longest step of start-up, and the widget should not wait for it.
+    if (g.settings.firstTimeRun == "true") canvas::runSoon(makeProgramPreferencesAvailable);
     checkFirstTime();
     configureTimers();
     loadAfterFirstFrame();

@@ -44,6 +44,8 @@ stop_planet
 fresh_settings "maximiseFormX=100.0" "maximiseFormY=100.0" "preventDragging=1" "firstTimeRun=false"
 start_planet
 read -r x0 y0 w0 _ < <(geometry)
+# Start-up ends after the first frame with the hidden preferences window, whose load writes its shade.
+wait_until 10 ini_has skinTheme || fail "start-up did not finish: no skinTheme written"
 cp "$E2E_INI" "$E2E_INI.before"
 read -r cx cy < <(center_of_planet)
 drag "$cx" "$cy" 200 150
