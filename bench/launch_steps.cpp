@@ -8,6 +8,7 @@
 #include "menu/commands.h"
 #include "menu/lifecycle.h"
 #include "placement/screen.h"
+#include "prefs/planetPrefs.h"
 #include "startup/apply.h"
 #include "startup/globals.h"
 #include "startup/settings.h"
@@ -93,12 +94,12 @@ void oneStart() {
     step("11 orientation placement", [] { mainScreen(); });
     step("12-14 unhide, first run", [&] {
         handleUnhideMode(commandLine);
-        if (g.settings.firstTimeRun == "true") canvas::runSoon(makeProgramPreferencesAvailable);
+        if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
         checkFirstTime();
     });
     step("15 timers", [] { configureTimers(); });
-    step("16 queue what waits for the first frame (about picture, preferences form)",
-         [] { loadAfterFirstFrame(); });
+    step("16 preferences form", [] { loadPrefsHidden(); });
+    step("17 queue what waits for the first frame (about picture)", [] { loadAfterFirstFrame(); });
     step("loop: first frame rendered and presented",
          [] { loopUntil([] { return widgetWindow().framesPresented() > 0; }); });
 }

@@ -30,11 +30,19 @@ const char kDefaultFace[] = "Tahoma";
 // A drop-down list's window includes its list: this many pixels below the closed box.
 const int kDropDownPixels = 160;
 
-int mouseShift(WPARAM wp) {
-    return ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
-
 }  // namespace
+
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int twipsX, int twipsY) {
+    if (!handler) return;
+    int button = 0;
+    switch (msg) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: button = 1; break;
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: button = 2; break;
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = 4; break;
+    }
+    const int shift = ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+    handler(button, shift, float(x * twipsX), float(y * twipsY));
+}
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -283,22 +291,14 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     const WNDPROC own = c->nativeProc_;
     if (msg == WM_CONTEXTMENU && lp != LPARAM(-1) && c->onMouseDown) return 0;  // the right button is ours
     const LRESULT r = CallWindowProcW(own, hwnd, msg, wp, lp);
-    std::function<void(int, int, float, float)> handler;
-    int button = 0;
+    const MouseHandler* handler = nullptr;
     switch (msg) {
-    case WM_LBUTTONDOWN: handler = c->onMouseDown; button = 1; break;
-    case WM_RBUTTONDOWN: handler = c->onMouseDown; button = 2; break;
-    case WM_MBUTTONDOWN: handler = c->onMouseDown; button = 4; break;
-    case WM_LBUTTONUP: handler = c->onMouseUp; button = 1; break;
-    case WM_RBUTTONUP: handler = c->onMouseUp; button = 2; break;
-    case WM_MBUTTONUP: handler = c->onMouseUp; button = 4; break;
-    case WM_MOUSEMOVE: handler = c->onMouseMove; break;
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: handler = &c->onMouseDown; break;
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: handler = &c->onMouseUp; break;
+    case WM_MOUSEMOVE: handler = &c->onMouseMove; break;
     default: return r;
     }
-    // A copy runs: the handler may replace the control's handlers, or close the window.
-    if (handler)
-        handler(button, mouseShift(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
-                float(short(HIWORD(lp)) * c->form_.twipsY()));
+    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(), c->form_.twipsY());
     return r;
 }
 
@@ -649,9 +649,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        if (onMouseDown)
-            onMouseDown(msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4, mouseShift(wp),
-                        float(short(LOWORD(lp)) * tppX_), float(short(HIWORD(lp)) * tppY_));
+        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), tppX_, tppY_);
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -661,17 +659,14 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
             ReleaseCapture();
             POINT p = {short(LOWORD(lp)), short(HIWORD(lp))};
             MapWindowPoints(hwnd(), c->hwnd_, &p, 1);
-            if (c->onMouseUp)
-                c->onMouseUp(msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4, mouseShift(wp),
-                             float(p.x * tppX_), float(p.y * tppY_));
+            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y, tppX_, tppY_);
         }
         return 0;
     case WM_CAPTURECHANGED:
         if (HWND(lp) != hwnd()) captured_ = nullptr;
         return 0;
     case WM_MOUSEMOVE:
-        if (!captured_ && onMouseMove)
-            onMouseMove(0, mouseShift(wp), float(short(LOWORD(lp)) * tppX_), float(short(HIWORD(lp)) * tppY_));
+        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), tppX_, tppY_);
         return 0;
     }
     return Form::handle(msg, wp, lp);

@@ -32,6 +32,12 @@ constexpr int32_t kDefaultColour = -1;
 
 class ControlForm;
 
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+// Raises a mouse event from a window message: the button (1 left, 2 right, 4 middle, 0 for a move),
+// the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the point in twips. The handler runs as a copy: it may
+// replace the control's handlers or close the window.
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int twipsX, int twipsY);
+
 class Control {
 public:
     Control(ControlForm& form, Kind kind, std::string name, int index, Control* container);

@@ -18,18 +18,6 @@ Control* controlOf(HWND hwnd, UINT msg, LPARAM lp) {
     return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-int buttonOf(UINT msg) {
-    switch (msg) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return 1;
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return 2;
-    default: return 4;
-    }
-}
-
-int shiftOf(WPARAM wp) {
-    return ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
-
 int32_t backOf(const Control* c, const ControlForm& form) {
     for (; c; c = c->container())
         if (c->backColor() != kDefaultColour) return c->backColor();
@@ -69,14 +57,12 @@ LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        if (c->onMouseDown)
-            c->onMouseDown(buttonOf(msg), shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
-                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
+                   c->form_.twipsY());
         return 0;
     case WM_MOUSEMOVE:
-        if (c->onMouseMove)
-            c->onMouseMove(0, shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
-                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
+                   c->form_.twipsY());
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -124,14 +110,12 @@ LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONDOWN:
         // The form holds the mouse for this control until release: the press may hide the control.
         c->form_.capture(c);
-        if (c->onMouseDown)
-            c->onMouseDown(buttonOf(msg), shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
-                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
+                   c->form_.twipsY());
         return 0;
     case WM_MOUSEMOVE:
-        if (c->onMouseMove)
-            c->onMouseMove(0, shiftOf(wp), float(short(LOWORD(lp)) * c->form_.twipsX()),
-                           float(short(HIWORD(lp)) * c->form_.twipsY()));
+        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
+                   c->form_.twipsY());
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

@@ -48,11 +48,10 @@ void main_routine(bool) {
     adjustMainControls();
     mainScreen();
     handleUnhideMode(commandLine);
-    // The first start opens the preferences just after the widget's first frame: building the window
-    // is the longest step of start-up, and the widget should not wait for it.
-    if (g.settings.firstTimeRun == "true") canvas::runSoon(makeProgramPreferencesAvailable);
+    if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
     checkFirstTime();
     configureTimers();
+    guarded(where("main_routine"), [] { loadPrefsHidden(); });
     loadAfterFirstFrame();
     // A reload starts from inside the running loop, which simply carries on.
     if (!canvas::messageLoopRunning()) canvas::runMessageLoop();
@@ -60,12 +59,8 @@ void main_routine(bool) {
 
 void loadAfterFirstFrame() {
     // The widget's first frame is already queued (showing it asked for one), so this runs after it is
-    // on screen and before any click can open the about panel or the preferences. The hidden
-    // preferences window is the largest piece of start-up, and nothing on screen needs it yet.
-    canvas::runSoon([] {
-        addAboutImageToImageList();
-        guarded(where("main_routine"), [] { loadPrefsHidden(); });
-    });
+    // on screen and before any click can open the about panel.
+    canvas::runSoon(addAboutImageToImageList);
 }
 
 void createFormOnCurrentDisplay() {

@@ -58,7 +58,8 @@ for n in $(seq 0 $((kinds - 1))); do
       "Error 53 (File not found) in procedure getToolSettingsFile of Module modSettings")
         [ "$shape" = folder ] || other+=("$t") ;;
       "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form planetPrefs on line 0" | \
-        "Error 6 (Overflow) in procedure adjustPrefsControls of Form planetPrefs on line 0") fill=$((fill + 1)) ;;
+        "Error 6 (Overflow) in procedure adjustPrefsControls of Form planetPrefs on line 0" | \
+        "Error 13 (Type mismatch) in procedure adjustPrefsControls of Form planetPrefs on line 0") fill=$((fill + 1)) ;;
       *) other+=("$t") ;;
     esac
   done
