@@ -470,15 +470,15 @@ void ControlForm::setBackColor(int32_t colour) {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-HFONT ControlForm::fontFor(const FontSpec& spec) {
-    const std::string face = spec.face.empty() ? kDefaultFace : spec.face;
-    const double points = spec.size > 0 ? spec.size : 8;
+HFONT ControlForm::fontFor(const FontSpec& wanted) {
+    const std::string face = wanted.face.empty() ? kDefaultFace : wanted.face;
+    const double points = wanted.size > 0 ? wanted.size : 8;
     // A character height in whole pixels: a drag through many fractional sizes makes few fonts.
     const int height = -std::max(1, int(std::lround(points * dpiY_ / 72.0)));
-    const auto key = std::make_tuple(face, height, spec.bold, spec.italic);
+    const auto key = std::make_tuple(face, height, wanted.bold, wanted.italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    HFONT font = CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, FALSE, FALSE,
+    HFONT font = CreateFontW(height, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, wanted.italic, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, toWide(face).c_str());
     fonts_[key] = font;

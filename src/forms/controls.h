@@ -216,7 +216,7 @@ public:
     // in one deferred batch, nothing repaints in between, and the window repaints once at the end.
     void placeControls(const std::vector<ControlPlacement>& placements);
 
-    HFONT fontFor(const FontSpec& spec);
+    HFONT fontFor(const FontSpec& wanted);
     HBRUSH brushFor(int32_t colour);  // kDefaultColour: the button face
     size_t fontCount() const { return fonts_.size(); }
     size_t brushCount() const { return brushes_.size(); }
