@@ -4,6 +4,7 @@
 //   launch_steps.exe [ROUNDS]        (run from a folder that holds the program's resources)
 // The first round is a cold start of the process; later rounds are reloads inside it, as F5 does.
 // scripts/bench.sh prints the table; the sum is set against the launch measured from outside.
+#include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "menu/commands.h"
 #include "menu/lifecycle.h"
@@ -26,16 +27,7 @@
 
 namespace {
 
-double nowMs() {
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
+using bench::nowMs;
 
 // Milliseconds since the process was created, by the system clock both ends share.
 double sinceCreation() {

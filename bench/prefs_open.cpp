@@ -6,6 +6,7 @@
 // through the toolkit's own per-control calls. Prints key=value lines for scripts/bench.sh: medians in
 // milliseconds.
 //   prefs_open.exe [ROUNDS]
+#include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "menu/commands.h"
 #include "menu/lifecycle.h"
@@ -27,30 +28,9 @@
 
 namespace {
 
-double nowMs() {
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
-
-void pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-double medianOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::nowMs;
+using bench::pump;
+using bench::medianOf;
 
 // Paints the window and every child now, as the first complete frame a user sees.
 void paintAll(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN); }

@@ -2,6 +2,7 @@
 // and presenting the same 1200x1200 layered surface. Prints key=value lines for scripts/bench.sh:
 // medians of per-frame milliseconds, measured with QueryPerformanceCounter.
 //   wheel_step.exe IMAGE.png [FRAMES]
+#include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "widget/cwPlanet.h"
 
@@ -14,34 +15,11 @@
 
 namespace {
 
+using bench::nowMs;
+using bench::pump;
+using bench::medianOf;
+
 const int kSurface = 1200;  // the widget form's surface
-
-double nowMs() {
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(freq.QuadPart);
-}
-
-// Lets Wine handle what the last frame caused (X configure events, the form's own posted repaint
-// requests) outside the timed part, as the message loop would between two wheel events.
-void pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-double medianOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Median per-frame time of `frame`, after a few frames that warm caches and the X connection.
 double timeFrames(int frames, const std::function<void(int)>& frame) {
