@@ -26,20 +26,8 @@ for n in $(seq 0 $((kinds - 1))); do
   meta=$(reltool make "$n" "$SEED" "$(winpath "$E2E_INI")")
   kind=$(sed -n 's/^kind=//p' <<<"$meta") shape=$(sed -n 's/^shape=//p' <<<"$meta")
   launch
-  texts=() loop=no quiet=0
-  end=$((SECONDS + 40))
-  # The loop is reached when the widget answers twice in a row with no message box in between (a box
-  # runs a loop of its own, which answers too).
-  while [ $SECONDS -lt $end ] && planet_running; do
-    before=${#texts[@]}
-    dismiss_boxes texts
-    if [ ${#texts[@]} -eq "$before" ] && [ "$(reltool alive)" = responding ]; then
-      quiet=$((quiet + 1)); [ $quiet -ge 2 ] && { loop=yes; break; }
-    else
-      quiet=0
-    fi
-    sleep 0.3
-  done
+  texts=()
+  reach_loop 40
   closed=menu
   if [ $loop = yes ] && close_from_menu; then
     end=$((SECONDS + 20))

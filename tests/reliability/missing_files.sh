@@ -41,18 +41,8 @@ for c in "${cases[@]}"; do
   rm -rf "${prog:?}/$gone"
   fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false" "enableSounds=1"
   launch "$prog/planet.exe"
-  texts=() loop=no quiet=0
-  end=$((SECONDS + 30))
-  while [ $SECONDS -lt $end ] && planet_running; do
-    before=${#texts[@]}
-    dismiss_boxes texts
-    if [ ${#texts[@]} -eq "$before" ] && [ "$(reltool alive)" = responding ]; then
-      quiet=$((quiet + 1)); [ $quiet -ge 2 ] && { loop=yes; break; }
-    else
-      quiet=0
-    fi
-    sleep 0.3
-  done
+  texts=()
+  reach_loop 30
   start_texts=${#texts[@]}
   result=""
   if [ $loop = yes ] && [ "$command" != none ]; then

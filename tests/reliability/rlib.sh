@@ -30,3 +30,21 @@ launch() {
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
 }
+
+# reach_loop SECONDS: sets loop=yes once the widget answers twice in a row with no message box in
+# between (a box runs a loop of its own, which answers too), pressing OK in every box on the way and
+# appending its text to the array `texts`.
+reach_loop() {
+  local end=$((SECONDS + $1)) quiet=0 before
+  loop=no
+  while [ $SECONDS -lt $end ] && planet_running; do
+    before=${#texts[@]}
+    dismiss_boxes texts
+    if [ ${#texts[@]} -eq "$before" ] && [ "$(reltool alive)" = responding ]; then
+      quiet=$((quiet + 1)); [ $quiet -ge 2 ] && { loop=yes; return 0; }
+    else
+      quiet=0
+    fi
+    sleep 0.3
+  done
+}
