@@ -84,14 +84,15 @@ void oneStart() {
     step("9 screen measurements (menu form)", [] { determineScreenDimensions(); });
     step("10 apply settings", [] { adjustMainControls(); });
     step("11 orientation placement", [] { mainScreen(); });
+    bool firstStart = false;
     step("12-14 unhide, first run", [&] {
         handleUnhideMode(commandLine);
-        if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
+        firstStart = g.settings.firstTimeRun == "true";
         checkFirstTime();
     });
     step("15 timers", [] { configureTimers(); });
-    step("16 preferences form", [] { loadPrefsHidden(); });
-    step("17 queue what waits for the first frame (about picture)", [] { loadAfterFirstFrame(); });
+    step("16 queue what waits for the first frame (about picture, preferences)",
+         [&] { loadAfterFirstFrame(firstStart); });
     step("loop: first frame rendered and presented",
          [] { loopUntil([] { return widgetWindow().framesPresented() > 0; }); });
 }
@@ -111,7 +112,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int) {
     oneStart();
     const double firstFrame = nowMs() - start;
     const size_t coldRows = rows.size();
-    step("after the frame: loop's queued work", [] { loopUntil(queueEmpty); });
+    step("after the frame: the queued work (about picture, hidden preferences)", [] { loopUntil(queueEmpty); });
 
     std::printf("process creation to WinMain (loader, DLLs, runtime)=%.1f\n", loaded);
     for (size_t i = 0; i < rows.size(); ++i) {

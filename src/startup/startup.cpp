@@ -48,19 +48,23 @@ void main_routine(bool) {
     adjustMainControls();
     mainScreen();
     handleUnhideMode(commandLine);
-    if (g.settings.firstTimeRun == "true") makeProgramPreferencesAvailable();
+    const bool firstStart = g.settings.firstTimeRun == "true";
     checkFirstTime();
     configureTimers();
-    guarded(where("main_routine"), [] { loadPrefsHidden(); });
-    loadAfterFirstFrame();
+    loadAfterFirstFrame(firstStart);
     // A reload starts from inside the running loop, which simply carries on.
     if (!canvas::messageLoopRunning()) canvas::runMessageLoop();
 }
 
-void loadAfterFirstFrame() {
-    // The widget's first frame is already queued (showing it asked for one), so this runs after it is
-    // on screen and before any click can open the about panel.
+void loadAfterFirstFrame(bool firstStart) {
+    // The widget's first frame is already queued (showing it asked for one), so these run after it is
+    // on screen. The preferences window is most of a start-up's work and the widget does not need it:
+    // a first start opens it, any other start builds it hidden, ready to open.
     canvas::runSoon(addAboutImageToImageList);
+    canvas::runSoon([firstStart] {
+        if (firstStart) makeProgramPreferencesAvailable();
+        else guarded(where("main_routine"), [] { loadPrefsHidden(); });
+    });
 }
 
 void createFormOnCurrentDisplay() {

@@ -10,8 +10,9 @@ void createFormOnCurrentDisplay();
 void handleUnhideMode(const std::string& commandLine);
 void checkFirstTime();
 void configureTimers();
-// Queues what the first frame does not need (the about picture) to load right after that frame.
-void loadAfterFirstFrame();
+// Queues what the first frame does not need (the about picture, the preferences window: shown on a
+// first start, hidden otherwise) to load right after that frame.
+void loadAfterFirstFrame(bool firstStart);
 
 // Everything after the program name on the command line, as one string.
 std::string commandLineArguments();

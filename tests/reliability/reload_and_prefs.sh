@@ -18,7 +18,8 @@ shown() { [ "${1:-0}" = 0 ] && echo "n/a" || echo "$1"; }
 reload_action() {
   local before; before=$(planet_window)
   # Under Wine a rebuilt window is active but has no X keyboard focus until it is clicked.
-  xdotool mousemove "$cx" "$cy" click 1 sleep 0.15 key F5
+  click_and_activate "$cx" "$cy"
+  xdotool key F5
   wait_until 10 bash -c "w=\$(xdotool search --onlyvisible --name '^planet Widget\$' 2>/dev/null | head -1); [ -n \"\$w\" ] && [ \"\$w\" != '$before' ]" ||
     fail "reload $1 did not rebuild the window"
 }

@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include "menu/menuForm.h"
+#include "prefs/planetPrefs.h"
 #include "startup/startup.h"
 #include "util/files.h"
 #include "widget/cwPlanet.h"
@@ -63,6 +64,53 @@ TEST_F(Startup, ReloadsRunInsideTheOneLoopAndRebuildEverything) {
     EXPECT_EQ(g.settingsFile, fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle\\settings.ini");
     EXPECT_EQ(fileValue("firstTimeRun"), "false") << "the first start is over";
     EXPECT_FALSE(IsWindowVisible(menuForm().hwnd())) << "the menu form is never shown";
+}
+
+// The widget is drawn before the preferences window is built: building it is the longest step of a
+// start, and the widget does not need it. Watched from the loop itself, message by message.
+struct StartOrder {
+    bool sawFrame = false;
+    bool prefsAtFirstFrame = false;
+};
+StartOrder startOrder;
+
+LRESULT CALLBACK watchStart(int code, WPARAM wp, LPARAM lp) {
+    if (code >= 0 && !startOrder.sawFrame && widgetWindow().framesPresented() > 0) {
+        startOrder.sawFrame = true;
+        startOrder.prefsAtFirstFrame = planetPrefs() != nullptr;
+    }
+    if (code >= 0 && startOrder.sawFrame && planetPrefs()) canvas::quitMessageLoop();
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST_F(Startup, TheWidgetIsDrawnBeforeThePreferencesWindowIsBuilt) {
+    const struct {
+        const char* name;
+        const char* settings;  // empty: no settings file, a first start
+        bool prefsShown;
+    } starts[] = {
+        {"first start", "", true},
+        {"repeat start", "[Software\\Orvelle]\r\nfirstTimeRun=false\r\n", false},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        removeTree(fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle");
+        if (*start.settings) {
+            CreateDirectoryA((fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle").c_str(), nullptr);
+            writeFile(fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle\\settings.ini", start.settings);
+        }
+        startOrder = {};
+        HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, watchStart, nullptr, GetCurrentThreadId());
+        ASSERT_TRUE(hook);
+        main_routine(false);
+        UnhookWindowsHookEx(hook);
+
+        EXPECT_TRUE(startOrder.sawFrame);
+        EXPECT_FALSE(startOrder.prefsAtFirstFrame) << "the preferences window was built before the first frame";
+        ASSERT_TRUE(planetPrefs()) << "start-up ended without the preferences window";
+        EXPECT_EQ(prefsWindowVisible(), start.prefsShown);
+        unloadAllForms(false);
+    }
 }
 
 }  // namespace
