@@ -17,8 +17,6 @@
 #include "util/version.h"
 #include "widget/cfMain.h"
 
-#include <commctrl.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -103,10 +101,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int) {
     const double loaded = sinceCreation();
     const int rounds = std::atoi(cmd) > 0 ? std::atoi(cmd) : 1;
     const double start = nowMs();
-    step("common controls", [] {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-    });
     canvas::GdiplusSession* gdiplus = nullptr;
     step("GDI+ start-up", [&] { gdiplus = new canvas::GdiplusSession; });
     oneStart();

@@ -181,6 +181,8 @@ private:
     DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
     bool meantVisible_ = false;  // shown through show() and not hidden since
     HWND tip_ = nullptr;
+    bool tipMayWait_ = true;  // before the first frame the tip is made just after it
+    bool tipQueued_ = false;
     HFONT tipFont_ = nullptr;
     HDC memDC_ = nullptr;
     HBITMAP dib_ = nullptr;
@@ -221,6 +223,10 @@ int messageLoopEntries();
 // Enters the loop; returns when it ends. Refuses to nest: a call while running returns at once.
 void runMessageLoop();
 void quitMessageLoop();
+
+// Loads the common controls (tooltips, sliders) before the first window that needs them: a launch
+// does not wait for them before its first frame.
+void useCommonControls();
 
 // Process-wide GDI+ session, started once before anything draws.
 class GdiplusSession {

@@ -56,7 +56,8 @@ void Widget::setToolTipText(const std::string& text) {
 Form::Form(const std::string& caption, int width, int height)
     : caption_(orvelle::toWide(caption)), width_(width), height_(height) {
     registerFormClass(&Form::proc);
-    create();
+    // The window itself is made at its first use (hwnd()): a form that start-up only prepares, like the
+    // about panel, costs a launch no window.
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = width;
@@ -184,7 +185,9 @@ void Form::add(const std::shared_ptr<Widget>& w, const std::string& key, int lef
 }
 
 void Form::invalidate() {
-    if (pending_) return;
+    // A form whose window was never made and is not to be seen has nothing on screen to bring up to
+    // date: its window renders when it is made.
+    if (pending_ || (!hwnd_ && !meantVisible_)) return;
     HWND window = hwnd();
     if (!window) return;
     pending_ = true;
@@ -251,6 +254,20 @@ void Form::updateToolTip() {
         if (!w->toolTipText().empty()) text = w->toolTipText();
     if (!tip_) {
         if (text.empty()) return;
+        // The tip waits for the form's first frame, which should not wait for the common controls.
+        if (frames_ == 0 && tipMayWait_) {
+            if (!tipQueued_) {
+                tipQueued_ = true;
+                Form* self = this;
+                runSoon([self] {
+                    if (!isLive(self)) return;
+                    self->tipMayWait_ = false;
+                    self->updateToolTip();
+                });
+            }
+            return;
+        }
+        useCommonControls();
         // Unowned: under Wine a window that owns a popup can no longer be made topmost. The form
         // destroys the tip itself.
         tip_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,

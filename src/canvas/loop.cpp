@@ -1,7 +1,9 @@
 #include "canvas/canvas.h"
 
 #include "forms/controls.h"
+#include "util/on_demand.h"
 
+#include <commctrl.h>
 #include <gdiplus.h>
 
 namespace canvas {
@@ -109,6 +111,15 @@ void quitMessageLoop() { PostQuitMessage(0); }
 Widget& sharedToolTip() {
     static Widget w;
     return w;
+}
+
+void useCommonControls() {
+    static const bool once = [] {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
+        orvelle::initCommonControlsOnDemand(&icc);
+        return true;
+    }();
+    (void)once;
 }
 
 GdiplusSession::GdiplusSession() {

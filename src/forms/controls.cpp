@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "canvas/canvas.h"
 #include "util/error_text.h"
 #include "util/wide.h"
 
@@ -343,8 +344,7 @@ void Control::scrolled(int code) {
 ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     : Form(caption, style | WS_CLIPCHILDREN, exStyle | WS_EX_CONTROLPARENT) {
     static bool classes = [] {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
+        canvas::useCommonControls();
         WNDCLASSW wc = {};
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);

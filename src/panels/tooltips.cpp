@@ -17,7 +17,6 @@ namespace {
 
 struct TooltipState {
     HWND window = nullptr;
-    bool commonControlsReady = false;
     HWND lastOwner = nullptr;
     std::string lastText, lastTitle;
 };
@@ -35,10 +34,7 @@ void CreateToolTip(HWND owner, const std::string& text, int icon, const std::str
         tips.lastOwner = owner;
         tips.lastText = text;
         tips.lastTitle = title;
-        if (!tips.commonControlsReady) {
-            InitCommonControls();
-            tips.commonControlsReady = true;
-        }
+        canvas::useCommonControls();
         if (tips.window) DestroyWindow(tips.window);
         std::string wrapped = text;
         int width = maxLineLength;

@@ -2,6 +2,7 @@
 
 #include "prefs/font_rules.h"
 #include "prefs/prefs_kinds.h"
+#include "util/on_demand.h"
 #include "util/wide.h"
 
 #include <commdlg.h>
@@ -30,7 +31,7 @@ bool fDialogFont(FontChoice& font, HWND owner) {
     // Screen fonts, started from the font above; no effects, so no colour, underline or strikeout.
     dialog.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     dialog.rgbColors = COLORREF(font.colour);
-    if (ChooseFontW(&dialog) != TRUE) return false;
+    if (chooseFontOnDemand(&dialog) != TRUE) return false;
 
     font.weight = std::int16_t(logFont.lfWeight);
     font.italic = logFont.lfItalic != 0;

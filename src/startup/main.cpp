@@ -2,11 +2,9 @@
 #include "startup/startup.h"
 #include "util/shell.h"
 
-#include <commctrl.h>
+#include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&icc);
     orvelle::ComSession com;
     canvas::GdiplusSession gdiplus;
     orvelle::Main();

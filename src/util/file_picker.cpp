@@ -3,6 +3,7 @@
 #include "forms/controls.h"
 #include "util/errors.h"
 #include "util/files.h"
+#include "util/on_demand.h"
 #include "util/path_rules.h"
 #include "util/wide.h"
 
@@ -38,7 +39,7 @@ bool obtainOpenFileName(const FilePickerRequest& request, std::string& fullPath,
         ofn.nMaxFileTitle = 255;
         ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
         ofn.lpstrTitle = caption.c_str();
-        if (GetOpenFileNameW(&ofn)) {
+        if (getOpenFileNameOnDemand(&ofn)) {
             fileTitle = toUtf8(title);
             fullPath = toUtf8(file);
             ok = true;

@@ -2,6 +2,7 @@
 
 #include "startup/globals.h"
 #include "util/files.h"
+#include "util/on_demand.h"
 #include "util/wide.h"
 
 #include <windows.h>
@@ -44,7 +45,7 @@ void playCue(const std::string& fileName) {
     const std::string path = programFolder() + "\\resources\\sounds\\" + fileName;
     if (!fFExists(path)) return;
     if (soundHook()) return soundHook()(path);
-    PlaySoundW(toWide(path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    playSoundOnDemand(toWide(path).c_str(), SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
 }
 
 }  // namespace orvelle

@@ -1,0 +1,18 @@
+#pragma once
+// Functions of the DLLs that only some commands need (the common dialogs, sound, the common controls),
+// loaded at their first call: a launch does not wait for them before the widget's first frame. Each
+// answers as the function itself does when its DLL or the function cannot be found (nothing chosen,
+// no sound, no classes).
+#include <windows.h>
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+namespace orvelle {
+
+BOOL chooseFontOnDemand(CHOOSEFONTW* dialog);
+BOOL getOpenFileNameOnDemand(OPENFILENAMEW* dialog);
+BOOL playSoundOnDemand(const wchar_t* sound, DWORD flags);
+BOOL initCommonControlsOnDemand(const INITCOMMONCONTROLSEX* classes);
+
+}  // namespace orvelle
