@@ -8,7 +8,11 @@
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
+
+#include <map>
+#include <string>
 
 using namespace orvelle;
 using namespace wintest;
@@ -66,31 +70,48 @@ TEST_F(Startup, ReloadsRunInsideTheOneLoopAndRebuildEverything) {
     EXPECT_FALSE(IsWindowVisible(menuForm().hwnd())) << "the menu form is never shown";
 }
 
-// The widget is drawn before the preferences window is built: building it is the longest step of a
-// start, and the widget does not need it. Watched from the loop itself, message by message.
+// The widget is drawn before what it does not need is built: the preferences window (the longest step
+// of a start), the about window and the widget's tooltip. Watched from the loop itself, message by
+// message.
 struct StartOrder {
     bool sawFrame = false;
     bool prefsAtFirstFrame = false;
+    std::map<std::wstring, int> classesAtFirstFrame;  // this thread's windows, by class
 };
 StartOrder startOrder;
+
+BOOL CALLBACK countClass(HWND w, LPARAM counts) {
+    wchar_t cls[64] = {};
+    GetClassNameW(w, cls, 64);
+    ++(*reinterpret_cast<std::map<std::wstring, int>*>(counts))[cls];
+    return TRUE;
+}
+
+// This thread's top-level windows, counted by class.
+std::map<std::wstring, int> threadWindowClasses() {
+    std::map<std::wstring, int> counts;
+    EnumThreadWindows(GetCurrentThreadId(), countClass, LPARAM(&counts));
+    return counts;
+}
 
 LRESULT CALLBACK watchStart(int code, WPARAM wp, LPARAM lp) {
     if (code >= 0 && !startOrder.sawFrame && widgetWindow().framesPresented() > 0) {
         startOrder.sawFrame = true;
         startOrder.prefsAtFirstFrame = planetPrefs() != nullptr;
+        startOrder.classesAtFirstFrame = threadWindowClasses();
     }
     if (code >= 0 && startOrder.sawFrame && planetPrefs()) canvas::quitMessageLoop();
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-TEST_F(Startup, TheWidgetIsDrawnBeforeThePreferencesWindowIsBuilt) {
+TEST_F(Startup, TheFirstFrameComesBeforeWhatTheWidgetDoesNotNeed) {
     const struct {
         const char* name;
         const char* settings;  // empty: no settings file, a first start
         bool prefsShown;
     } starts[] = {
         {"first start", "", true},
-        {"repeat start", "[Software\\Orvelle]\r\nfirstTimeRun=false\r\n", false},
+        {"repeat start", "[Software\\Orvelle]\r\nfirstTimeRun=false\r\nenableTooltips=1\r\n", false},
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
@@ -105,8 +126,10 @@ TEST_F(Startup, TheWidgetIsDrawnBeforeThePreferencesWindowIsBuilt) {
         main_routine(false);
         UnhookWindowsHookEx(hook);
 
-        EXPECT_TRUE(startOrder.sawFrame);
+        ASSERT_TRUE(startOrder.sawFrame);
         EXPECT_FALSE(startOrder.prefsAtFirstFrame) << "the preferences window was built before the first frame";
+        EXPECT_EQ(startOrder.classesAtFirstFrame[L"OrvelleCanvasForm"], 1) << "only the widget's window, no about window";
+        EXPECT_EQ(startOrder.classesAtFirstFrame[TOOLTIPS_CLASSW], 0) << "a tooltip was made before the first frame";
         ASSERT_TRUE(planetPrefs()) << "start-up ended without the preferences window";
         EXPECT_EQ(prefsWindowVisible(), start.prefsShown);
         unloadAllForms(false);
