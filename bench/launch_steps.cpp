@@ -65,6 +65,10 @@ bool queueEmpty() {
     return !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
 }
 
+// Start-up is over once the preferences window, built when the loop is first idle, exists and nothing
+// else waits.
+bool startedUp() { return orvelle::planetPrefs() && queueEmpty(); }
+
 // main_routine's steps and the loop's first passes, as planet.exe runs them.
 void oneStart() {
     using namespace orvelle;
@@ -106,7 +110,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int) {
     oneStart();
     const double firstFrame = nowMs() - start;
     const size_t coldRows = rows.size();
-    step("after the frame: the queued work (about picture, hidden preferences)", [] { loopUntil(queueEmpty); });
+    step("after the frame: the queued work (about picture, hidden preferences)", [] { loopUntil(startedUp); });
 
     std::printf("process creation to WinMain (loader, DLLs, runtime)=%.1f\n", loaded);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -121,7 +125,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmd, int) {
         const double t = nowMs();
         oneStart();
         std::printf("reload %d to first frame=%.1f\n", r, nowMs() - t);
-        loopUntil(queueEmpty);
+        loopUntil(startedUp);
     }
     orvelle::unloadAllForms(false);
     delete gdiplus;

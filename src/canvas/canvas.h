@@ -246,4 +246,7 @@ namespace canvas {
 // Runs `job` once the current message has been handled: for work that tears down the window whose
 // handler asked for it.
 void runSoon(std::function<void()> job);
+// Runs `job` once the loop has nothing else to do: for work that should not hold up what is already
+// on its way to the screen or the user's input.
+void runWhenIdle(std::function<void()> job);
 }  // namespace canvas

@@ -259,7 +259,7 @@ void Form::updateToolTip() {
             if (!tipQueued_) {
                 tipQueued_ = true;
                 Form* self = this;
-                runSoon([self] {
+                runWhenIdle([self] {
                     if (!isLive(self)) return;
                     self->tipMayWait_ = false;
                     self->updateToolTip();

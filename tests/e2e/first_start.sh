@@ -44,7 +44,7 @@ stop_planet
 # A font size that is not a number: start-up reports a type mismatch and waits in that message box,
 # with the widget already on screen, until the box is answered; only then does it finish.
 fresh_settings "prefsFontSize=big" "firstTimeRun=true" "unhide=true"
-start_planet
+launch_planet
 wait_until 10 box_open || fail "no message box for prefsFontSize=big"
 sleep 7  # longer than the 6-second settings timer, which would remove the unhide request
 [ "$(box_windows | wc -l)" = 1 ] || fail "$(box_windows | wc -l) message boxes open"

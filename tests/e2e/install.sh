@@ -19,6 +19,7 @@ here="${ORVELLE_ENV_DIR:-$root/build}/install-journey"
 rm -rf "$here"
 orvelle_env_start "$here" >/dev/null || { echo "FAIL [install]: no Wine environment" >&2; exit 1; }
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvelle"
+export ORVELLE_TOOLS="$dist/../tools"
 export ORVELLE_DIST="$installed"   # the journey's widget is the installed one
 source "$(dirname "$0")/lib.sh"
 trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failure)"; e2e_cleanup; orvelle_env_stop' EXIT
@@ -143,7 +144,7 @@ note "second install over the running widget succeeded"
 wait_until 20 bash -c "! kill -0 $first 2>/dev/null" || fail "the second install left the old widget running"
 check_installed_files
 key_exists "$uninstall_key" || fail "the second install lost the uninstall entry"
-wait_until 30 planet_drawn || fail "the widget did not come back after the update"
+wait_until 30 planet_drawn && wait_until 30 started_up || fail "the widget did not come back after the update"
 planet_shown || fail "the widget after the update does not show the planet"
 note "after the update: $(screenshot updated)"
 

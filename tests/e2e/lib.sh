@@ -5,6 +5,7 @@ set -uo pipefail
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_DIST=${ORVELLE_DIST:-$E2E_ROOT/build/win/dist}
+E2E_TOOLS=${ORVELLE_TOOLS:-$E2E_DIST/../tools}  # the journeys' own Windows tools, built beside the program
 E2E_OWN_ENV=""
 E2E_PIDS=()
 E2E_NAME=$(basename "$0" .sh)
@@ -72,13 +73,22 @@ wait_until() {
 # Wine traces every message box it opens, with its text: the journey reads them from this log.
 E2E_BOX_LOG="$E2E_SHOTS/$E2E_NAME-boxes.log"
 
-start_planet() {
+# Starts the program and waits for the widget's first frame.
+launch_planet() {
   wait_until 10 no_planet_window || fail "a widget window from before is still there"
   : >"$E2E_BOX_LOG"
   WINEDEBUG=-all,trace+msgbox wine "$E2E_DIST/planet.exe" "$@" >/dev/null 2>>"$E2E_BOX_LOG" &
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
   wait_until 30 planet_drawn || fail "the widget window did not appear"
+}
+# Start-up is over: the program builds its preferences window just after the widget's first frame,
+# and a click or key sent meanwhile waits for it (under Wine the keyboard focus even follows only then).
+started_up() { [ "$(timeout -k 3 30 wine "$E2E_TOOLS/probe.exe" --started 2>/dev/null | tr -d '\r')" = yes ]; }
+# Starts the program and waits until its start-up is over, as a user sees the widget and then acts.
+start_planet() {
+  launch_planet "$@"
+  wait_until 30 started_up || fail "start-up did not finish"
 }
 
 # The window is up and holds its first frame (before that it is a 1 x 1 stub).
