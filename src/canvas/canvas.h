@@ -181,8 +181,8 @@ private:
     DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
     bool meantVisible_ = false;  // shown through show() and not hidden since
     HWND tip_ = nullptr;
-    bool tipMayWait_ = true;  // before the first frame the tip is made just after it
-    bool tipQueued_ = false;
+    bool tipMayWait_ = true;   // until the first idle moment after the form is made
+    bool tipQueued_ = false;   // the tip is waiting for that moment
     HFONT tipFont_ = nullptr;
     HDC memDC_ = nullptr;
     HBITMAP dib_ = nullptr;

@@ -254,7 +254,8 @@ void Form::updateToolTip() {
         if (!w->toolTipText().empty()) text = w->toolTipText();
     if (!tip_) {
         if (text.empty()) return;
-        // The tip waits for the form's first frame, which should not wait for the common controls.
+        // A form not yet drawn makes its tip once the loop is idle: its first frame should not wait for
+        // the common controls.
         if (frames_ == 0 && tipMayWait_) {
             if (!tipQueued_) {
                 tipQueued_ = true;

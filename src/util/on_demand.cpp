@@ -27,7 +27,8 @@ BOOL playSoundOnDemand(const wchar_t* sound, DWORD flags) {
 }
 
 BOOL initCommonControlsOnDemand(const INITCOMMONCONTROLSEX* classes) {
-    static const auto f = resolve<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(L"comctl32.dll", "InitCommonControlsEx");
+    static const auto f =
+        resolve<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(L"comctl32.dll", "InitCommonControlsEx");
     return f ? f(classes) : FALSE;
 }
 
