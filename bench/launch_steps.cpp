@@ -65,7 +65,7 @@ bool queueEmpty() {
     return !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
 }
 
-// Start-up is over once the preferences window, built when the loop is first idle, exists and nothing
+// Start-up is over once the preferences window, built just after the first frame, exists and nothing
 // else waits.
 bool startedUp() { return orvelle::planetPrefs() && queueEmpty(); }
 

@@ -181,8 +181,8 @@ private:
     DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
     bool meantVisible_ = false;  // shown through show() and not hidden since
     HWND tip_ = nullptr;
-    bool tipMayWait_ = true;   // until the first idle moment after the form is made
-    bool tipQueued_ = false;   // the tip is waiting for that moment
+    bool tipMayWait_ = true;  // before the first frame the tip is made just after it
+    bool tipQueued_ = false;  // and is waiting for it
     HFONT tipFont_ = nullptr;
     HDC memDC_ = nullptr;
     HBITMAP dib_ = nullptr;
@@ -246,7 +246,4 @@ namespace canvas {
 // Runs `job` once the current message has been handled: for work that tears down the window whose
 // handler asked for it.
 void runSoon(std::function<void()> job);
-// Runs `job` once the loop has nothing else to do: for work that should not hold up what is already
-// on its way to the screen or the user's input.
-void runWhenIdle(std::function<void()> job);
 }  // namespace canvas

@@ -254,13 +254,13 @@ void Form::updateToolTip() {
         if (!w->toolTipText().empty()) text = w->toolTipText();
     if (!tip_) {
         if (text.empty()) return;
-        // A form not yet drawn makes its tip once the loop is idle: its first frame should not wait for
-        // the common controls.
+        // A form not yet drawn makes its tip just after its first frame, which should not wait for the
+        // common controls.
         if (frames_ == 0 && tipMayWait_) {
             if (!tipQueued_) {
                 tipQueued_ = true;
                 Form* self = this;
-                runWhenIdle([self] {
+                runSoon([self] {
                     if (!isLive(self)) return;
                     self->tipMayWait_ = false;
                     self->updateToolTip();

@@ -23,30 +23,16 @@ LRESULT CALLBACK loopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
 static const UINT kRunSoon = WM_APP + 2;
 
-// The one timer of the loop window that is not a Timer's: those count from 101.
-static const UINT_PTR kIdleTimer = 1;
-
 static std::vector<std::function<void()>>& soonJobs() {
     static std::vector<std::function<void()>> jobs;
     return jobs;
 }
 
-static std::vector<std::function<void()>>& idleJobs() {
-    static std::vector<std::function<void()>> jobs;
-    return jobs;
-}
 
 LRESULT CALLBACK loopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == kRunSoon) {
         std::vector<std::function<void()>> jobs;
         jobs.swap(soonJobs());
-        for (auto& job : jobs) job();
-        return 0;
-    }
-    if (msg == WM_TIMER && wp == kIdleTimer) {
-        KillTimer(hwnd, kIdleTimer);
-        std::vector<std::function<void()>> jobs;
-        jobs.swap(idleJobs());
         for (auto& job : jobs) job();
         return 0;
     }
@@ -101,13 +87,6 @@ void Timer::setEnabled(bool on) {
 void runSoon(std::function<void()> job) {
     soonJobs().push_back(std::move(job));
     if (soonJobs().size() == 1) PostMessageW(loopWindow(), kRunSoon, 0, 0);
-}
-
-void runWhenIdle(std::function<void()> job) {
-    idleJobs().push_back(std::move(job));
-    // A timer message comes only when nothing else waits: queued work, input and painting go first, and
-    // the loop has waited once, which is when the system puts on screen what was drawn.
-    if (idleJobs().size() == 1) SetTimer(loopWindow(), kIdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 bool messageLoopRunning() { return loopRunning; }

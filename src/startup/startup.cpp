@@ -57,12 +57,12 @@ void main_routine(bool) {
 }
 
 void loadAfterFirstFrame(bool firstStart) {
-    // The widget's first frame is already queued (showing it asked for one), so the about picture comes
-    // after it and before any click can open the about panel. The preferences window is most of a
-    // start-up's work and the widget does not need it: it waits until the frame is on screen and the
-    // loop is idle. A first start opens it, any other start builds it hidden, ready to open.
+    // The widget's first frame is already queued (showing it asked for one), so these run after it is
+    // on screen, and before any click can open the about panel. The preferences window is most of a
+    // start-up's work and the widget does not need it: a first start opens it, any other start builds
+    // it hidden, ready to open.
     canvas::runSoon(addAboutImageToImageList);
-    canvas::runWhenIdle([firstStart] {
+    canvas::runSoon([firstStart] {
         if (firstStart) makeProgramPreferencesAvailable();
         else guarded(where("main_routine"), [] { loadPrefsHidden(); });
     });

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 // "probe --started": "yes" once the program's start-up is over, "no" before. The preferences window
-// is built when the loop is first idle after the widget's first frame, and the widget answers only
-// when that work is done: the window existing after an answer means nothing of start-up still runs.
+// is built just after the widget's first frame, and the widget answers only when that work is done:
+// the window existing after an answer means nothing of start-up still runs.
 int started() {
     HWND widget = FindWindowW(nullptr, L"planet Widget");
     DWORD_PTR ignored = 0;
