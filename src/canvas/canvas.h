@@ -246,4 +246,7 @@ namespace canvas {
 // Runs `job` once the current message has been handled: for work that tears down the window whose
 // handler asked for it.
 void runSoon(std::function<void()> job);
+// Runs `job` once, `ms` milliseconds from now, when the loop gets to it (timer messages wait for
+// everything else: queued work, input, painting).
+void runAfter(unsigned ms, std::function<void()> job);
 }  // namespace canvas

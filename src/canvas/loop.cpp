@@ -6,6 +6,8 @@
 #include <commctrl.h>
 #include <gdiplus.h>
 
+#include <map>
+
 namespace canvas {
 
 namespace {
@@ -28,12 +30,25 @@ static std::vector<std::function<void()>>& soonJobs() {
     return jobs;
 }
 
+// Jobs waiting for their moment, by the id of the one-shot timer that brings it.
+static std::map<UINT_PTR, std::function<void()>>& laterJobs() {
+    static std::map<UINT_PTR, std::function<void()>> jobs;
+    return jobs;
+}
+
 
 LRESULT CALLBACK loopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == kRunSoon) {
         std::vector<std::function<void()>> jobs;
         jobs.swap(soonJobs());
         for (auto& job : jobs) job();
+        return 0;
+    }
+    if (msg == WM_TIMER && laterJobs().count(wp)) {
+        KillTimer(hwnd, wp);
+        auto job = std::move(laterJobs()[wp]);
+        laterJobs().erase(wp);
+        job();
         return 0;
     }
     if (msg == WM_TIMER) {
@@ -87,6 +102,12 @@ void Timer::setEnabled(bool on) {
 void runSoon(std::function<void()> job) {
     soonJobs().push_back(std::move(job));
     if (soonJobs().size() == 1) PostMessageW(loopWindow(), kRunSoon, 0, 0);
+}
+
+void runAfter(unsigned ms, std::function<void()> job) {
+    const UINT_PTR id = nextTimerId();
+    laterJobs()[id] = std::move(job);
+    SetTimer(loopWindow(), id, ms, nullptr);
 }
 
 bool messageLoopRunning() { return loopRunning; }

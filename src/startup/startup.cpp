@@ -19,6 +19,9 @@ namespace orvelle {
 
 static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
 
+// How long the widget stands on screen alone before the preferences window is built.
+constexpr unsigned kPrefsAfterFrameMs = 150;
+
 std::string commandLineArguments() {
     // Skip the program name, quoted or not, and the blanks after it.
     const wchar_t* p = GetCommandLineW();
@@ -57,12 +60,15 @@ void main_routine(bool) {
 }
 
 void loadAfterFirstFrame(bool firstStart) {
-    // The widget's first frame is already queued (showing it asked for one), so these run after it is
-    // on screen, and before any click can open the about panel. The preferences window is most of a
-    // start-up's work and the widget does not need it: a first start opens it, any other start builds
-    // it hidden, ready to open.
+    // The widget's first frame is already queued (showing it asked for one), so the about picture comes
+    // after it, and before any click can open the about panel.
     canvas::runSoon(addAboutImageToImageList);
-    canvas::runSoon([firstStart] {
+    // The preferences window is most of a start-up's work and the widget does not need it. It waits a
+    // moment more: a system that composes the screen in its own time (Wine) puts the first frame up
+    // only once the program has paused, and building the window takes the better part of a second.
+    // A first start opens it, any other start builds it hidden, ready to open; opening it sooner from
+    // the menu builds it then.
+    canvas::runAfter(kPrefsAfterFrameMs, [firstStart] {
         if (firstStart) makeProgramPreferencesAvailable();
         else guarded(where("main_routine"), [] { loadPrefsHidden(); });
     });

@@ -10,8 +10,8 @@ void createFormOnCurrentDisplay();
 void handleUnhideMode(const std::string& commandLine);
 void checkFirstTime();
 void configureTimers();
-// Queues what the first frame does not need to load right after it: the about picture and the
-// preferences window (shown on a first start, hidden otherwise).
+// Queues what the first frame does not need to load after it: the about picture at once, the
+// preferences window (shown on a first start, hidden otherwise) a moment later.
 void loadAfterFirstFrame(bool firstStart);
 
 // Everything after the program name on the command line, as one string.

@@ -77,6 +77,7 @@ struct StartOrder {
     bool sawFrame = false;
     bool prefsAtFirstFrame = false;
     std::map<std::wstring, int> classesAtFirstFrame;  // this thread's windows, by class
+    bool quitAsked = false;  // once: the hook sees the quit message too
 };
 StartOrder startOrder;
 
@@ -100,7 +101,10 @@ LRESULT CALLBACK watchStart(int code, WPARAM wp, LPARAM lp) {
         startOrder.prefsAtFirstFrame = planetPrefs() != nullptr;
         startOrder.classesAtFirstFrame = threadWindowClasses();
     }
-    if (code >= 0 && startOrder.sawFrame && planetPrefs()) canvas::quitMessageLoop();
+    if (code >= 0 && startOrder.sawFrame && planetPrefs() && !startOrder.quitAsked) {
+        startOrder.quitAsked = true;
+        canvas::quitMessageLoop();
+    }
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
