@@ -1,9 +1,14 @@
-// The drawing context's text: a face that does not exist still draws, in a face that does.
+// The drawing context's text: a face that does not exist still draws, in a face that does. And the
+// loop's later work.
 #include "canvas/canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
 #include <gdiplus.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,34 @@ TEST(CanvasText, AnInstalledFaceIsKeptAndAlphaZeroDrawsNothing) {
     WideCharToMultiByte(CP_ACP, 0, name, -1, ansi, sizeof ansi, nullptr, nullptr);
     EXPECT_EQ(canvas::resolveFontFace(ansi), std::wstring(name));
     EXPECT_EQ(drawnWith(ansi, 0.0), 0);
+}
+
+// Work the loop runs later: queued jobs first, in their order; a timed job once, not before its time,
+// after the queued ones, and never again.
+TEST(CanvasLoop, QueuedAndTimedJobsRunOnceInTheirOrder) {
+    std::vector<std::string> ran;
+    const DWORD start = GetTickCount();
+    DWORD laterAt = 0;
+    canvas::runAfter(60, [&] {
+        ran.push_back("after 60");
+        laterAt = GetTickCount();
+        canvas::quitMessageLoop();
+    });
+    canvas::runAfter(0, [&] { ran.push_back("after 0"); });
+    canvas::runSoon([&] { ran.push_back("soon 1"); });
+    canvas::runSoon([&] { ran.push_back("soon 2"); });
+    canvas::runMessageLoop();
+    EXPECT_EQ(ran, (std::vector<std::string>{"soon 1", "soon 2", "after 0", "after 60"}));
+    EXPECT_GE(laterAt - start, 50u) << "the timed job ran before its time";
+
+    // Both timers are gone: nothing runs again.
+    const DWORD until = GetTickCount() + 150;
+    MSG msg;
+    while (GetTickCount() < until) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(10);
+    }
+    EXPECT_EQ(ran.size(), 4u);
 }
 
 }  // namespace
