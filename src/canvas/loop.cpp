@@ -36,7 +36,6 @@ static std::map<UINT_PTR, std::function<void()>>& laterJobs() {
     return jobs;
 }
 
-
 LRESULT CALLBACK loopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == kRunSoon) {
         std::vector<std::function<void()>> jobs;
