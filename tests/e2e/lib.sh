@@ -197,3 +197,15 @@ click_and_activate() {
   done
   fail "the widget did not become the active window after a click"
 }
+
+# F5 on the widget at (x, y), reload number N; done when a new widget window has replaced the old one
+# and shows its frame.
+reload_by_key() {
+  local x=$1 y=$2 n=$3 before; before=$(planet_window)
+  # Under Wine a rebuilt window is active but has no X keyboard focus until it is clicked.
+  click_and_activate "$x" "$y"
+  xdotool key F5
+  wait_until 10 bash -c "w=\$(xdotool search --onlyvisible --name '^planet Widget\$' 2>/dev/null | head -1); [ -n \"\$w\" ] && [ \"\$w\" != '$before' ]" ||
+    fail "reload $n did not rebuild the window"
+  wait_until 5 planet_drawn || fail "reload $n drew nothing"
+}

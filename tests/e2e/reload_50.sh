@@ -16,15 +16,7 @@ anon_kb() { awk '/^RssAnon/ { print $2 }' "/proc/$E2E_PID/status"; }
 # Every window the program creates, hidden ones too, is an X window of its class.
 x_windows() { xdotool search --class 'planet.exe' 2>/dev/null | wc -l; }
 shown() { [ "${1:-0}" = 0 ] && echo "not measured" || echo "$1"; }
-reload_once() {
-  local before; before=$(planet_window)
-  # Under Wine a rebuilt window is active but has no X keyboard focus until it is clicked.
-  click_and_activate "$cx" "$cy"
-  xdotool key F5
-  wait_until 10 bash -c "w=\$(xdotool search --onlyvisible --name '^planet Widget\$' 2>/dev/null | head -1); [ -n \"\$w\" ] && [ \"\$w\" != '$before' ]" ||
-    fail "reload $1 did not rebuild the window"
-  wait_until 5 planet_drawn || fail "reload $1 drew nothing"
-}
+reload_once() { reload_by_key "$cx" "$cy" "$1"; }
 
 fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false"
 start_planet

@@ -14,15 +14,7 @@ x_windows() { xdotool search --class 'planet.exe' 2>/dev/null | wc -l; }
 kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$E2E_PID/status"; }
 shown() { [ "${1:-0}" = 0 ] && echo "n/a" || echo "$1"; }
 
-# F5 on the widget; done when a new widget window has replaced the old one.
-reload_action() {
-  local before; before=$(planet_window)
-  # Under Wine a rebuilt window is active but has no X keyboard focus until it is clicked.
-  click_and_activate "$cx" "$cy"
-  xdotool key F5
-  wait_until 10 bash -c "w=\$(xdotool search --onlyvisible --name '^planet Widget\$' 2>/dev/null | head -1); [ -n \"\$w\" ] && [ \"\$w\" != '$before' ]" ||
-    fail "reload $1 did not rebuild the window"
-}
+reload_action() { reload_by_key "$cx" "$cy" "$1"; }
 
 prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/dev/null | head -1 | grep .; }
 no_prefs_window() { ! prefs_window >/dev/null; }
