@@ -10,7 +10,7 @@ packages=(
   xvfb xdotool openbox xcompmgr x11-utils imagemagick
   fonts-wine fonts-liberation fonts-dejavu-core
   fp-utils python3 python3-numpy python3-pil sox
-  libstb-dev procps libx11-dev nsis iproute2
+  libstb-dev procps libx11-dev nsis iproute2 ccache
 )
 
 sudo_cmd=()
