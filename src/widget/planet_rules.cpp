@@ -36,11 +36,10 @@ std::string expandDblClickCommand(std::string command, const std::string& userPr
 }
 
 KeyOutcome keyPressOutcome(int keyCode, int shiftMask) {
-    constexpr int kShiftKey = 16, kF5 = 116;
-    KeyOutcome out{shiftMask != 0, false};
-    if (keyCode == kShiftKey) out.shiftPressed = true;
-    else if (keyCode == kF5) out.reload = true;
-    return out;
+    constexpr int kShiftKey = 16, kF5 = 116, kShiftBit = 1;
+    // Only Shift arms the double-click's other action: Alt (pressed to Alt+Tab away) or Ctrl (held for
+    // the wheel) must not turn the next plain double-click into opening a file.
+    return {keyCode == kShiftKey || (shiftMask & kShiftBit) != 0, keyCode == kF5};
 }
 
 }  // namespace orvelle

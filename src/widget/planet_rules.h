@@ -29,7 +29,8 @@ Point dragTarget(Point windowPos, Point mouse, Point lastMouse);
 std::string expandDblClickCommand(std::string command, const std::string& userProfile,
                                   const std::string& systemRoot);
 
-// What a key-down does: shiftPressed afterwards and whether to reload.
+// What a key-down does: shiftPressed afterwards (the Shift key, or any key with Shift held; a key
+// without Shift clears it) and whether to reload.
 struct KeyOutcome { bool shiftPressed; bool reload; };
 KeyOutcome keyPressOutcome(int keyCode, int shiftMask);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A double-click runs dblClickCommand with %userprofile% expanded; after Shift was pressed it opens
-# openFile instead, once.
+# openFile instead, once. Alt or Ctrl does not.
 source "$(dirname "$0")/lib.sh"
 
 profile="$WINEPREFIX/drive_c/users/$(id -un)"
@@ -31,4 +31,15 @@ sleep 1
 # The flag is used up: the next double-click runs the command again.
 xdotool click --repeat 2 --delay 100 1
 wait_until 15 test -f "$profile/ran-command.txt" || fail "the double-click after the Shift one did not run the command"
+
+# Alt pressed and released over the widget (as on the way to Alt+Tab) arms nothing: the next
+# double-click runs the command.
+rm -f "$profile"/ran-*.txt
+click_and_activate "$cx" "$cy"
+sleep 0.6
+xdotool key alt
+sleep 0.3
+xdotool click --repeat 2 --delay 100 1
+wait_until 15 test -f "$profile/ran-command.txt" || fail "after Alt the double-click did not run the command"
+[ -f "$profile/ran-file.txt" ] && fail "after Alt the double-click opened openFile"
 note "ok"

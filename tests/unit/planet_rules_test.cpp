@@ -86,10 +86,13 @@ TEST(ExpandDblClickCommand, ReplacesOnlyTheExactLowerCaseTokens) {
     EXPECT_EQ(expandDblClickCommand("%userprofile%/x", "%userprofile%", sys), "%userprofile%/x");
 }
 
-TEST(KeyPressOutcome, ShiftFromMaskOrKeyAndReloadOnlyOnF5) {
+TEST(KeyPressOutcome, ShiftFromShiftAloneAndReloadOnlyOnF5) {
     const struct { int key, mask; bool shift, reload; } cases[] = {
         {16, 0, true, false},  {16, 1, true, false},  {116, 0, false, true}, {116, 1, true, true},
-        {65, 1, true, false},  {65, 0, false, false}, {117, 0, false, false}, {115, 4, true, false},
+        {65, 1, true, false},  {65, 0, false, false}, {117, 0, false, false},
+        // Alt and Ctrl, alone or with another key, leave the double-click alone.
+        {18, 4, false, false}, {115, 4, false, false}, {17, 2, false, false}, {65, 6, false, false},
+        {65, 5, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " mask " << c.mask);
