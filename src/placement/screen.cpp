@@ -50,20 +50,32 @@ void determineScreenDimensions() {
     });
 }
 
+namespace {
+struct MonitorList {
+    bool workAreas;  // each monitor's area less the taskbar, rather than the whole monitor
+    std::vector<MonitorRect> rects;
+};
+}  // namespace
+
 static BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
-    if (GetMonitorInfoW(monitor, &info))
-        reinterpret_cast<std::vector<MonitorRect>*>(list)->push_back(
-            {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom});
+    auto& l = *reinterpret_cast<MonitorList*>(list);
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& r = l.workAreas ? info.rcWork : info.rcMonitor;
+        l.rects.push_back({r.left, r.top, r.right, r.bottom});
+    }
     return TRUE;
 }
 
-std::vector<MonitorRect> monitorRects() {
-    std::vector<MonitorRect> monitors;
-    EnumDisplayMonitors(nullptr, nullptr, &addMonitor, LPARAM(&monitors));
-    return monitors;
+static std::vector<MonitorRect> monitorList(bool workAreas) {
+    MonitorList list{workAreas, {}};
+    EnumDisplayMonitors(nullptr, nullptr, &addMonitor, LPARAM(&list));
+    return list.rects;
 }
+
+std::vector<MonitorRect> monitorRects() { return monitorList(false); }
+std::vector<MonitorRect> workAreaRects() { return monitorList(true); }
 
 void mainScreen() {
     guarded(where("mainScreen"), [] {

@@ -8,6 +8,8 @@ namespace orvelle {
 
 // Every monitor of the desktop, in virtual-screen pixels.
 std::vector<MonitorRect> monitorRects();
+// The same, less each monitor's taskbar and docked bars.
+std::vector<MonitorRect> workAreaRects();
 
 float fTwipsPerPixelX();
 float fTwipsPerPixelY();

@@ -159,6 +159,38 @@ TEST(PrefsPosition, StoredValuesOrCentred) {
     EXPECT_EQ(storedPrefsPosition(0), "0");
 }
 
+TEST(PrefsPosition, LostPositionsComeBackWholeOntoTheNearestWorkArea) {
+    // A 1920 x 1080 primary with a 40-pixel taskbar, and a smaller monitor to its right.
+    const std::vector<MonitorRect> areas = {{0, 0, 1920, 1040}, {1920, 0, 3200, 1024}};
+    const int w = 606, h = 373;
+    const struct {
+        const char* what;
+        int left, top, wantLeft, wantTop;
+    } cases[] = {
+        {"wholly on the primary: stays", 100, 100, 100, 100},
+        {"wholly on the second: stays", 2000, 500, 2000, 500},
+        {"far right, as after unplugging a monitor", 10000, 300, 3200 - w, 300},
+        {"far below", 300, 5000, 300, 1040 - h},
+        {"far up and left", -5000, -5000, 0, 0},
+        {"half off the left edge", -100, 100, 0, 100},
+        {"under the taskbar", 50, 900, 50, 1040 - h},
+        {"over both, mostly the second: onto the second", 1800, 100, 1920, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int left = c.left, top = c.top;
+        fitOnWorkArea(left, top, w, h, areas);
+        EXPECT_EQ(left, c.wantLeft);
+        EXPECT_EQ(top, c.wantTop);
+    }
+    int left = 5000, top = 5000;
+    fitOnWorkArea(left, top, 2500, 1200, areas);  // larger than any area: its corner on the nearest
+    EXPECT_EQ(left, 1920);
+    EXPECT_EQ(top, 0);
+    fitOnWorkArea(left = 9999, top = 9999, w, h, {});
+    EXPECT_EQ(left, 9999);
+}
+
 TEST(PathRules, FolderPartOfAPath) {
     EXPECT_EQ(fGetDirectory("C:\\a\\b\\c.txt"), "C:\\a\\b");
     EXPECT_EQ(fGetDirectory("C:\\boot.ini"), "C:");

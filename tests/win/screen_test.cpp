@@ -94,4 +94,33 @@ TEST_F(Screen, PreferencesOpenBesideAWidgetAtTheRightEdge) {
     }
 }
 
+TEST_F(Screen, PreferencesSavedOnALostMonitorOpenWhollyOnTheWorkArea) {
+    const struct {
+        const char* what;
+        const char* formXPos;
+        const char* formYPos;
+    } cases[] = {
+        {"far right", "99000", "600"},
+        {"far below", "3000", "99000"},
+        {"far up and left", "-99000", "-99000"},
+    };
+    startWidget();
+    determineScreenDimensions();
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeKeys({{"formXPos", c.formXPos}, {"formYPos", c.formYPos}});
+        widgetWindow().move(40, 100);
+        PrefsStandIn prefs;
+        placeAndShowPrefs(prefs);
+        RECT r;
+        ASSERT_TRUE(GetWindowRect(prefs.hwnd(), &r));
+        EXPECT_GE(r.left, work.left);
+        EXPECT_GE(r.top, work.top);
+        EXPECT_LE(r.right, work.right);
+        EXPECT_LE(r.bottom, work.bottom);
+    }
+}
+
 }  // namespace
