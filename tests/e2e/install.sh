@@ -15,14 +15,13 @@ for f in "$setup" "$portable_zip"; do
 done
 
 source "$root/scripts/wine-env.sh"
-here="${ORVELLE_ENV_DIR:-$root/build}/install-journey"
-rm -rf "$here"
+here=$(mktemp -d "${ORVELLE_LANES_DIR:-${TMPDIR:-/tmp}}/install-journey.XXXXXX")
 orvelle_env_start "$here" >/dev/null || { echo "FAIL [install]: no Wine environment" >&2; exit 1; }
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvelle"
 export ORVELLE_TOOLS="$dist/../tools"
 export ORVELLE_DIST="$installed"   # the journey's widget is the installed one
 source "$(dirname "$0")/lib.sh"
-trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failure)"; e2e_cleanup; orvelle_env_stop' EXIT
+trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failure)"; e2e_cleanup; orvelle_env_stop; rm -rf "$here/prefix"' EXIT
 
 shortcut="$ORVELLE_APPDATA/Microsoft/Windows/Start Menu/Programs/Orvelle.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle'
