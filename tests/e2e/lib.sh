@@ -10,6 +10,11 @@ E2E_OWN_ENV=""
 E2E_PIDS=()
 E2E_NAME=$(basename "$0" .sh)
 
+# In a test run, ctest names the lane it gave this journey; the run prepared its display and prefix.
+if [ -z "${WINEPREFIX:-}" ] && [ -n "${ORVELLE_LANES_DIR:-}" ] && [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ]; then
+  E2E_LANE=${CTEST_RESOURCE_GROUP_0_LANES#id:}
+  source "$ORVELLE_LANES_DIR/${E2E_LANE%%,*}/env.sh" || exit 1
+fi
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
   source "$E2E_ROOT/scripts/wine-env.sh"
   orvelle_env_start >/dev/null || exit 1  # a temporary folder of its own
@@ -62,11 +67,38 @@ ini_set() {  # adds or replaces a key, as another program would
   mv "$E2E_INI.tmp" "$E2E_INI"
 }
 
+# Keys that only a Save from the preferences writes: nothing else in the program writes them.
+E2E_SAVE_ONLY=(defaultEditor openFile dblClickCommand debug)
+# saved_file KEY...: settings.ini as a Save leaves it, kept in E2E_SAVED for `saved KEY`. A Save
+# rewrites the file once per key, so a single reading can land before it, or in its middle and see the
+# file cut short: the reading counts once it holds every key only a Save writes and each KEY given,
+# and a second reading a moment later finds it unchanged.
+saved_file() {
+  local now k
+  now=$(tr -d '\r' <"$E2E_INI" 2>/dev/null) || return 1
+  for k in "${E2E_SAVE_ONLY[@]}" "$@"; do grep -qi "^$k=" <<<"$now" || return 1; done
+  sleep 0.1
+  [ "$(tr -d '\r' <"$E2E_INI" 2>/dev/null)" = "$now" ] || return 1
+  E2E_SAVED=$now
+}
+saved() { sed -n "s/^$1=//Ip" <<<"$E2E_SAVED" | tail -1; }
+saved_has() { grep -qi "^$1=" <<<"$E2E_SAVED"; }
+# The values of several keys in one reading of the file, so keys written one after another are seen
+# together or not at all: ini_values_are KEY=VALUE... (spaces in the file's values ignored).
+ini_values_are() {
+  local now kv v
+  now=$(tr -d '\r' <"$E2E_INI" 2>/dev/null) || return 1
+  for kv in "$@"; do
+    v=$(sed -n "s/^${kv%%=*}=//Ip" <<<"$now" | tail -1 | tr -d ' ')
+    [ "$v" = "${kv#*=}" ] || return 1
+  done
+}
+
 # Polls a command until it succeeds or the seconds run out.
 wait_until() {
   local seconds=$1; shift
   local end=$((SECONDS + seconds))
-  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep 0.2; done
+  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep 0.05; done
   "$@"
 }
 
@@ -128,6 +160,17 @@ drag() {
 }
 
 near() { local a=$1 b=$2 tol=$3; [ $((a > b ? a - b : b - a)) -le "$tol" ]; }
+
+# Everything sent to the widget before is handled: a right-click after it opens the menu (the
+# program takes its input in order), and Escape closes it again. Stands in for a sleep after input
+# whose effect is that nothing happens.
+input_handled() {
+  xdotool mousemove "$1" "$2" click 3
+  wait_until 5 menu_open || fail "the menu did not open after the input before it"
+  xdotool key Escape
+  wait_until 5 menu_closed || fail "the menu did not close"
+}
+menu_closed() { ! menu_open; }
 
 # Opens the right-click menu over the planet and picks the item that many places above the bottom
 # (menu_from_bottom) or below the top (menu_from_top).
