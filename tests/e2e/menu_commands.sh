@@ -11,11 +11,10 @@ read -r x0 y0 _ _ < <(geometry)
 menu_from_bottom "$cx" "$cy" 3
 wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^preventDragging=//p')\" = 1 ]" || fail "Lock did not write preventDragging"
 drag "$cx" "$cy" 150 100
-sleep 0.5
-read -r x1 y1 _ _ < <(geometry)
-[ "$x1 $y1" = "$x0 $y0" ] || fail "the locked widget moved"
-
+# The menu opens after the drag only once the program has handled every move of it.
 menu_from_bottom "$cx" "$cy" 5
+read -r x1 y1 _ _ < <(geometry)
+[ "$x1 $y1" = "$x0 $y0" ] || fail "the locked widget moved to $x1,$y1"
 wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^gaugeFunctions=//p')\" = 0 ]" || fail "Switch off did not write gaugeFunctions"
 
 # Hide for "1 minute": twelve ticks of the 5-second reveal timer.
