@@ -67,6 +67,19 @@ ini_set() {  # adds or replaces a key, as another program would
   mv "$E2E_INI.tmp" "$E2E_INI"
 }
 
+# The one memory tolerance of the journeys that repeat an action (reloads, openings of the
+# preferences): measured from a reading after a warm-up, the process's private memory may grow by the
+# heap's own noise and, while the window base still keeps about 7 KB per reload or opening, by that
+# much a repetition. Under Wine the object and handle counts of another process read 0, so memory
+# (from /proc) and the program's X windows are what these journeys measure.
+E2E_GROWTH_FLAT_KB=256
+E2E_GROWTH_PER_REPEAT_KB=8
+growth_allowed_kb() { echo $((E2E_GROWTH_FLAT_KB + $1 * E2E_GROWTH_PER_REPEAT_KB)); }
+# A figure of the program's process from /proc: RssAnon (private memory) or VmRSS, in KB.
+proc_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$E2E_PID/status" 2>/dev/null; }
+# Every window the program creates, hidden ones too, is an X window of its class.
+x_windows() { xdotool search --class 'planet.exe' 2>/dev/null | wc -l; }
+
 # Keys that only a Save from the preferences writes: nothing else in the program writes them.
 E2E_SAVE_ONLY=(defaultEditor openFile dblClickCommand debug)
 # saved_file KEY...: settings.ini as a Save leaves it, kept in E2E_SAVED for `saved KEY`. A Save
@@ -117,6 +130,8 @@ launch_planet() {
 # Start-up is over: the program builds its preferences window just after the widget's first frame,
 # and a click or key sent meanwhile waits for it (under Wine the keyboard focus even follows only then).
 started_up() { [ "$(timeout -k 3 30 wine "$E2E_TOOLS/probe.exe" --started 2>/dev/null | tr -d '\r')" = yes ]; }
+# The widget answers: whatever it was doing when asked is done.
+planet_answers() { [ "$(timeout -k 3 30 wine "$E2E_TOOLS/probe.exe" --answers 2>/dev/null | tr -d '\r')" = yes ]; }
 # Starts the program and waits until its start-up is over, as a user sees the widget and then acts.
 start_planet() {
   launch_planet "$@"
@@ -204,6 +219,21 @@ menu_open() {
 center_of_planet() {
   local g; g=($(geometry)) || return 1
   echo "$((g[0] + g[2] / 2)) $((g[1] + g[3] / 2))"
+}
+
+# A pixel of the planet as drawn on the screen, "x y": the middle of the box of drawn pixels inside the
+# widget window, when that pixel is drawn itself. Nothing (and failure) when no pixel is drawn there,
+# so a click meant for the planet never lands on the desktop behind a transparent spot.
+drawn_pixel() {
+  local g box shot="$E2E_SHOTS/$E2E_NAME-pixel.png" x y level
+  g=($(geometry)) || return 1
+  import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$shot" 2>/dev/null || return 1
+  box=($(convert "$shot" -fuzz 3% -trim -format '%w %h %X %Y' info: 2>/dev/null)) || return 1
+  [ "${#box[@]}" -eq 4 ] && [ "${box[0]}" -gt 1 ] || return 1
+  x=$((${box[2]#+} + box[0] / 2)) y=$((${box[3]#+} + box[1] / 2))
+  level=$(convert "$shot" -colorspace gray -format "%[fx:p{$x,$y}.r]" info: 2>/dev/null) || return 1
+  awk -v l="$level" 'BEGIN { exit !(l > 0.03) }' || return 1
+  echo "$((g[0] + x)) $((g[1] + y))"
 }
 
 # Mean brightness (0..1) of the screen inside the widget window: 0 when the planet is not drawn.

@@ -6,20 +6,33 @@
 # from its menu with a clean exit, and leave every line of the user's in the file.
 source "$(dirname "$0")/rlib.sh"
 
-# Closes the widget from its menu ("Close Widget", the last item), which writes its position; returns
-# 1 when the planet cannot be clicked (nothing drawn where the pointer goes).
+# The window manager's own menu, opened by a right-click on the desktop: while it is open it takes
+# every click and key of the display.
+wm_menu_open() { xwininfo -root -children 2>/dev/null | grep -qi '"openbox"'; }
+close_wm_menu() {
+  local try
+  for try in 1 2 3; do wm_menu_open || return 0; xdotool key Escape; sleep 0.1; done
+  ! wm_menu_open
+}
+
+# Closes the widget from its menu ("Close Widget", the last item), which writes its position. Sets
+# `visible` to yes when some pixel of the planet is drawn; only then is there anything to right-click,
+# and the right-click goes to that pixel.
 close_from_menu() {
+  visible=no
   planet_drawn || return 1
-  local cx cy
-  read -r cx cy < <(center_of_planet) || return 1
-  xdotool mousemove "$cx" "$cy" click 3
-  wait_until 4 menu_open || return 1
+  local px
+  px=$(wait_until 3 drawn_pixel) || return 1
+  visible=yes
+  close_wm_menu || return 1
+  xdotool mousemove ${px% *} ${px#* } click 3
+  wait_until 4 menu_open || { close_wm_menu; return 1; }
   xdotool key --delay 60 Up Return
 }
 
 kinds=$(reltool kinds)
 [ "${kinds:-0}" -gt 0 ] || fail "reltool printed no kinds"
-figure '%-40s %-6s %-8s %-6s %-6s %-5s %-5s %s\n' "settings file (seed $SEED)" loop closed exit unsaved font fill "user lines"
+figure '%-40s %-6s %-7s %-8s %-6s %-6s %-5s %-5s %s\n' "settings file (seed $SEED)" loop drawn closed exit unsaved font fill "user lines"
 failures=0
 for n in $(seq 0 $((kinds - 1))); do
   rm -rf "$E2E_SETTINGS_DIR"; mkdir -p "$E2E_SETTINGS_DIR"
@@ -28,12 +41,12 @@ for n in $(seq 0 $((kinds - 1))); do
   launch
   texts=()
   reach_loop 40
-  closed=menu
+  closed=menu visible=no
   if [ $loop = yes ] && close_from_menu; then
     end=$((SECONDS + 20))
     while [ $SECONDS -lt $end ] && planet_running; do dismiss_boxes texts; sleep 0.3; done
   fi
-  if planet_running; then closed=kill; kill -9 "$E2E_PID" 2>/dev/null; fi
+  if planet_running; then closed=kill; kill -9 "$E2E_PID" 2>/dev/null; close_wm_menu; fi
   wait "$E2E_PID" 2>/dev/null; rc=$?
   E2E_PIDS=()
   wait_until 10 no_planet_window
@@ -52,11 +65,13 @@ for n in $(seq 0 $((kinds - 1))); do
     esac
   done
   lines=$(reltool check "$n" "$SEED" "$(winpath "$E2E_INI")") && kept=kept || kept="LOST: $(tr '\n' ';' <<<"$lines")"
-  figure '%-40s %-6s %-8s %-6s %-6s %-5s %-5s %s\n' "$kind" "$loop" "$closed" "$rc" "$unsaved" "$font" "$fill" "$kept"
+  figure '%-40s %-6s %-7s %-8s %-6s %-6s %-5s %-5s %s\n' "$kind" "$loop" "$visible" "$closed" "$rc" "$unsaved" "$font" "$fill" "$kept"
   bad=()
   [ $loop = yes ] || bad+=("did not reach its message loop")
   [ $closed = menu ] && [ "$rc" != 0 ] && bad+=("exit code $rc after Close Widget")
   [ $closed = kill ] && [ "$rc" != 137 ] && bad+=("ended by itself with code $rc")
+  # Only a widget with nothing drawn may need the kill: a drawn one has its menu.
+  [ $closed = kill ] && [ $visible = yes ] && bad+=("drawn, yet not closed from its menu")
   [ "$kept" = kept ] || bad+=("$kept")
   [ ${#other[@]} -eq 0 ] || bad+=("unexpected message: ${other[*]}")
   [ $fill -le 1 ] || bad+=("$fill reports from one fill of the preferences")
