@@ -91,6 +91,11 @@ orvelle_env_start() {
   export DISPLAY=":$n"
   openbox >"$ORVELLE_ENV_DIR/openbox.log" 2>&1 7>&- 8>&- 9>&- &
   ORVELLE_WM_PID=$!
+  # The window manager is up once it names itself on the root window; a click before that is lost.
+  for attempt in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
   orvelle_wine_vars "$ORVELLE_ENV_DIR/prefix"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     if [ -f "${ORVELLE_PREFIX_TEMPLATE:-/nonexistent}/system.reg" ]; then

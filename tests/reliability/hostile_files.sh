@@ -8,7 +8,15 @@ source "$(dirname "$0")/rlib.sh"
 
 # The window manager's own menu, opened by a right-click on the desktop: while it is open it takes
 # every click and key of the display.
-wm_menu_open() { xwininfo -root -children 2>/dev/null | grep -qi '"openbox"'; }
+# Openbox's menu is a top-level window with neither name nor class, larger than the 1 x 1 ones it keeps.
+wm_menu_open() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null |
+    sed -nE 's/^ *(0x[0-9a-f]+) \(has no name\): \(\) +([0-9]+)x([0-9]+)\+.*/\1 \2 \3/p' | awk '$2 > 1 || $3 > 1 { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
 close_wm_menu() {
   local try
   for try in 1 2 3; do wm_menu_open || return 0; xdotool key Escape; sleep 0.1; done
