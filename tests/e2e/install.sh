@@ -108,7 +108,7 @@ prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/
 wait_until 20 prefs_window >/dev/null || fail "the first start of the installed widget did not open its preferences"
 xdotool windowactivate --sync "$(prefs_window)" 2>/dev/null
 xdotool key alt+s
-wait_until 10 bash -c "wine reg query '$run_key' /v planetWidget 2>/dev/null | grep -q planetWidget" ||
+wait_until_wine 10 bash -c "wine reg query '$run_key' /v planetWidget 2>/dev/null | grep -q planetWidget" ||
   fail "Save in the installed program wrote no start-with-Windows value"
 [ "$(reg_value "$run_key" planetWidget)" = "\"$win_exe\"" ] ||
   fail "the start-with-Windows value is '$(reg_value "$run_key" planetWidget)', not the installed program"

@@ -107,13 +107,16 @@ ini_values_are() {
   done
 }
 
-# Polls a command until it succeeds or the seconds run out.
+# Polls a command until it succeeds or the seconds run out, every E2E_POLL seconds (0.05). A command
+# that starts a Windows program costs more than that itself: those poll every 0.2 s (wait_until_wine),
+# so the waiting does not take the processor from the program it waits for.
 wait_until() {
   local seconds=$1; shift
   local end=$((SECONDS + seconds))
-  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep 0.05; done
+  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep "${E2E_POLL:-0.05}"; done
   "$@"
 }
+wait_until_wine() { E2E_POLL=0.2 wait_until "$@"; }
 
 # Wine traces every message box it opens, with its text: the journey reads them from this log.
 E2E_BOX_LOG="$E2E_SHOTS/$E2E_NAME-boxes.log"
@@ -135,7 +138,7 @@ planet_answers() { [ "$(timeout -k 3 30 wine "$E2E_TOOLS/probe.exe" --answers 2>
 # Starts the program and waits until its start-up is over, as a user sees the widget and then acts.
 start_planet() {
   launch_planet "$@"
-  wait_until 30 started_up || fail "start-up did not finish"
+  wait_until_wine 30 started_up || fail "start-up did not finish"
 }
 
 # The window is up and holds its first frame (before that it is a 1 x 1 stub).

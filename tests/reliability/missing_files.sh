@@ -56,7 +56,7 @@ for c in "${cases[@]}"; do
       "help window") wait_until 5 other_window '^Orvelle One-Page Help$' && result="help window shown" ;;
       locked) wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^preventDragging=//p')\" = 1 ]" &&
         result="locked and written" ;;
-      "help message") wait_until 5 bash -c "[ -n \"\$(timeout 30 wine '$RELTOOL' boxes 2>/dev/null)\" ]" &&
+      "help message") wait_until_wine 5 bash -c "[ -n \"\$(timeout 30 wine '$RELTOOL' boxes 2>/dev/null)\" ]" &&
         result="message shown" ;;
     esac
     sleep 0.5

@@ -25,7 +25,7 @@ repeat_and_measure() {
   local name=$1 count=$2 action=$3 i
   local -a at=() xwin=() anon=() rss=()
   measure() {
-    wait_until 30 planet_answers || fail "$name: the program did not answer after $1"
+    wait_until_wine 30 planet_answers || fail "$name: the program did not answer after $1"
     at+=("$1") xwin+=("$(x_windows)") anon+=("$(proc_kb RssAnon)") rss+=("$(proc_kb VmRSS)")
   }
   for i in $(seq 1 "$count"); do
