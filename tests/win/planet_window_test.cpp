@@ -28,14 +28,14 @@ protected:
     // What the screen shows lit inside `r`, waiting a little for the display to catch up: until the box
     // is within the caller's tolerance of the hoped one (place, size), the same tolerance it asserts.
     static canvas::Rect litOnScreen(const RECT& r, const canvas::Rect& hoped, int placeSlack = 0, int sizeSlack = 0) {
-        const auto near = [](int a, int b, int slack) { return std::abs(a - b) <= slack; };
+        const auto within = [](int a, int b, int slack) { return std::abs(a - b) <= slack; };
         canvas::Rect got;
         for (int i = 0; i < 100; ++i) {  // up to 5 s: a loaded machine presents late
             pumpMessages();
             const std::vector<uint32_t> shot = captureScreen(r);
             got = litBounds(shot.data(), r.right - r.left, r.bottom - r.top);
-            if (near(got.x, hoped.x, placeSlack) && near(got.y, hoped.y, placeSlack) &&
-                near(got.w, hoped.w, sizeSlack) && near(got.h, hoped.h, sizeSlack))
+            if (within(got.x, hoped.x, placeSlack) && within(got.y, hoped.y, placeSlack) &&
+                within(got.w, hoped.w, sizeSlack) && within(got.h, hoped.h, sizeSlack))
                 break;
             Sleep(50);
         }
