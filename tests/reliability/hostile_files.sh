@@ -42,7 +42,8 @@ kinds=$(reltool kinds)
 [ "${kinds:-0}" -gt 0 ] || fail "reltool printed no kinds"
 figure '%-40s %-6s %-7s %-8s %-6s %-6s %-5s %-5s %s\n' "settings file (seed $SEED)" loop drawn closed exit unsaved font fill "user lines"
 failures=0
-for n in $(seq 0 $((kinds - 1))); do
+# HOSTILE_KIND=n replays one kind alone.
+for n in $(seq "${HOSTILE_KIND:-0}" "${HOSTILE_KIND:-$((kinds - 1))}"); do
   rm -rf "$E2E_SETTINGS_DIR"; mkdir -p "$E2E_SETTINGS_DIR"
   meta=$(reltool make "$n" "$SEED" "$(winpath "$E2E_INI")")
   kind=$(sed -n 's/^kind=//p' <<<"$meta") shape=$(sed -n 's/^shape=//p' <<<"$meta")
