@@ -34,8 +34,7 @@ wheel_grows() {
   wait_until 3 bash -c "[ \"\$(xdotool getwindowgeometry \$(xdotool search --onlyvisible --name '^planet Widget$' | head -1) | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')\" -gt $before ]"
 }
 wheel_grows "$w1" || fail "Ctrl+wheel after the Ctrl+Shift one did not resize"
-read -r cx cy < <(center_of_planet)
-input_handled "$cx" "$cy"
+input_handled
 w3=$(width)
 [ $((w3 - w1)) -lt $(((w1 - w0) * 3 / 2)) ] ||
   fail "Ctrl+Shift+wheel resized too: $w1 -> $w3 after it and one Ctrl+wheel (one line is $((w1 - w0)))"
@@ -54,7 +53,7 @@ read -r cx cy < <(center_of_planet)
 drag "$cx" "$cy" 200 150
 # The drag reached the widget (it is active), and everything in it was handled (the menu opens after it).
 wait_until 5 planet_active || fail "the drag did not reach the widget"
-input_handled "$cx" "$cy"
+input_handled
 read -r x1 y1 _ _ < <(geometry)
 [ "$x1 $y1" = "$x0 $y0" ] || fail "a locked widget moved to $x1,$y1"
 cmp -s "$E2E_INI.before" "$E2E_INI" || fail "a locked widget changed settings.ini: $(diff "$E2E_INI.before" "$E2E_INI" | tr -d '\r')"

@@ -12,7 +12,7 @@ drag "$cx" "$cy" 250 120
 wait_until 5 ini_values_are maximiseFormX=100 maximiseFormY=100 ||
   fail "the mouse-up did not store the place: maximiseFormX '$(ini maximiseFormX)', maximiseFormY '$(ini maximiseFormY)'"
 # The right-click menu still opens, and once it has, every move of the drag was handled.
-input_handled "$cx" "$cy"
+input_handled
 read -r x1 y1 _ _ < <(geometry)
 [ "$x1 $y1" = "$x0 $y0" ] || fail "the widget moved to $x1,$y1 although it ignores the mouse"
 planet_running || fail "the program ended"

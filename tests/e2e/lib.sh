@@ -179,11 +179,13 @@ drag() {
 
 near() { local a=$1 b=$2 tol=$3; [ $((a > b ? a - b : b - a)) -le "$tol" ]; }
 
-# Everything sent to the widget before is handled: a right-click after it opens the menu (the
-# program takes its input in order), and Escape closes it again. Stands in for a sleep after input
-# whose effect is that nothing happens.
+# Everything sent to the widget before is handled: a right-click after it, where the widget is now,
+# opens the menu (the program takes its input in order), and Escape closes it again. Stands in for a
+# sleep after input whose effect is that nothing happens.
 input_handled() {
-  xdotool mousemove "$1" "$2" click 3
+  local x y
+  read -r x y < <(center_of_planet) || fail "no widget to right-click"
+  xdotool mousemove "$x" "$y" click 3
   wait_until 5 menu_open || fail "the menu did not open after the input before it"
   xdotool key Escape
   wait_until 5 menu_closed || fail "the menu did not close"
