@@ -29,6 +29,17 @@ orvelle_wait_display() {
   return 1
 }
 
+# Waits until the window manager of that process id runs the display; fails when it ended or took 5 s.
+orvelle_wait_wm() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 orvelle_wine_vars() {
   export WINEPREFIX="$1" WINEARCH=win32 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
@@ -89,13 +100,22 @@ orvelle_env_start() {
     return 1
   fi
   export DISPLAY=":$n"
-  openbox >"$ORVELLE_ENV_DIR/openbox.log" 2>&1 7>&- 8>&- 9>&- &
-  ORVELLE_WM_PID=$!
   # The window manager is up once it names itself on the root window; a click before that is lost.
-  for attempt in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+  # Seen once: an openbox started beside another run's could not open the display. It gets three tries.
+  ORVELLE_WM_PID=""
+  for attempt in 1 2 3; do
+    openbox >>"$ORVELLE_ENV_DIR/openbox.log" 2>&1 7>&- 8>&- 9>&- &
+    ORVELLE_WM_PID=$!
+    orvelle_wait_wm "$ORVELLE_WM_PID" && break
+    kill "$ORVELLE_WM_PID" 2>/dev/null
+    wait "$ORVELLE_WM_PID" 2>/dev/null
+    ORVELLE_WM_PID=""
   done
+  if [ -z "$ORVELLE_WM_PID" ]; then
+    echo "the window manager did not start (see $ORVELLE_ENV_DIR/openbox.log)" >&2
+    kill "$ORVELLE_XVFB_PID" 2>/dev/null
+    return 1
+  fi
   orvelle_wine_vars "$ORVELLE_ENV_DIR/prefix"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     if [ -f "${ORVELLE_PREFIX_TEMPLATE:-/nonexistent}/system.reg" ]; then

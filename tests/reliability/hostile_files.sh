@@ -7,13 +7,15 @@
 source "$(dirname "$0")/rlib.sh"
 
 # The window manager's own menu, opened by a right-click on the desktop: while it is open it takes
-# every click and key of the display.
-# Openbox's menu is a top-level window with neither name nor class, larger than the 1 x 1 ones it keeps.
+# every click and key of the display. It is a top-level window of Openbox with neither name nor class,
+# larger than the 1 x 1 ones it keeps, and unlike the frames around managed windows it holds no client.
 wm_menu_open() {
-  local id
+  local id clients
+  clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*')
   for id in $(xwininfo -root -children 2>/dev/null |
     sed -nE 's/^ *(0x[0-9a-f]+) \(has no name\): \(\) +([0-9]+)x([0-9]+)\+.*/\1 \2 \3/p' | awk '$2 > 1 || $3 > 1 { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    xwininfo -tree -id "$id" 2>/dev/null | grep -o '0x[0-9a-f]*' | grep -qxF "$clients" || return 0
   done
   return 1
 }
@@ -94,5 +96,5 @@ for n in $(seq "${HOSTILE_KIND:-0}" "${HOSTILE_KIND:-$((kinds - 1))}"); do
   fi
   [ "$shape" = readOnly ] && chmod -R u+w "$E2E_SETTINGS_DIR" 2>/dev/null
 done
-[ $failures -eq 0 ] || fail "$failures of $kinds kinds failed"
+[ $failures -eq 0 ] || fail "$failures of the kinds failed"
 note "ok"
