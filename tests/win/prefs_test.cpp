@@ -506,17 +506,20 @@ TEST_F(Prefs, WhileVisibleTheWidgetsDragIsNotStored) {
 
 TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
     startWidget();
-    // One round first: the classes, the common controls and the caches of the system settle.
-    loadedPrefs().btnCancel_Click();
-    wintest::pumpMessages();
-    const int windows = threadWindowCount();
-    const int gdi = gdiObjectCount();
-    ASSERT_GT(gdi, 0);
-    for (int i = 0; i < 100; ++i) {
+    const auto openAndClose = [] {
         makeProgramPreferencesAvailable();
         planetPrefs()->btnCancel_Click();
         wintest::pumpMessages();
-    }
+    };
+    // Ten rounds first: the classes, the common controls and the caches of the system settle (under
+    // Wine the GDI objects grow over the first rounds, then stay level round after round).
+    loadedPrefs().btnCancel_Click();
+    wintest::pumpMessages();
+    for (int i = 0; i < 10; ++i) openAndClose();
+    const int windows = threadWindowCount();
+    const int gdi = gdiObjectCount();
+    ASSERT_GT(gdi, 0);
+    for (int i = 0; i < 100; ++i) openAndClose();
     EXPECT_EQ(threadWindowCount(), windows);
     EXPECT_EQ(gdiObjectCount(), gdi);
     EXPECT_TRUE(boxes.empty());
