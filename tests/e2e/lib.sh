@@ -47,7 +47,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL [$E2E_NAME]: $*" >&2; exit 1; }
+# A failure keeps a picture of the screen as it was, beside the journey's other screenshots.
+fail() {
+  echo "FAIL [$E2E_NAME]: $*" >&2
+  import -window root "$E2E_SHOTS/$E2E_NAME-failure.png" 2>/dev/null
+  exit 1
+}
 note() { echo "[$E2E_NAME] $*"; }
 
 # Fresh settings: no folder at all, or a file with the given "key=value" lines.
