@@ -29,6 +29,19 @@ orvelle_wait_display() {
   return 1
 }
 
+# Openbox's own settings without its mouse menus and with one desktop: a right-click or a wheel that
+# misses a window would otherwise open a menu that takes every later click of the display, or switch
+# to an empty desktop, and spoil every journey after it in the same display.
+orvelle_openbox_config() {
+  awk '
+    /<mousebind/ { block = $0; inbind = 1; next }
+    inbind { block = block "\n" $0; if (/<\/mousebind>/) { inbind = 0; if (block !~ /ShowMenu|GoToDesktop/) print block }; next }
+    /<desktops>/ { indesk = 1 }
+    /<\/desktops>/ { indesk = 0 }
+    indesk { sub(/<number>[0-9]+<\/number>/, "<number>1</number>") }
+    { print }' /etc/xdg/openbox/rc.xml
+}
+
 # Waits until the window manager of that process id runs the display; fails when it ended or took 5 s.
 orvelle_wait_wm() {
   local i
@@ -103,8 +116,9 @@ orvelle_env_start() {
   # The window manager is up once it names itself on the root window; a click before that is lost.
   # Seen once: an openbox started beside another run's could not open the display. It gets three tries.
   ORVELLE_WM_PID=""
+  orvelle_openbox_config >"$ORVELLE_ENV_DIR/openbox-rc.xml"
   for attempt in 1 2 3; do
-    openbox >>"$ORVELLE_ENV_DIR/openbox.log" 2>&1 7>&- 8>&- 9>&- &
+    openbox --config-file "$ORVELLE_ENV_DIR/openbox-rc.xml" >>"$ORVELLE_ENV_DIR/openbox.log" 2>&1 7>&- 8>&- 9>&- &
     ORVELLE_WM_PID=$!
     orvelle_wait_wm "$ORVELLE_WM_PID" && break
     kill "$ORVELLE_WM_PID" 2>/dev/null
