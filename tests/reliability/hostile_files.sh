@@ -25,16 +25,28 @@ close_wm_menu() {
   ! wm_menu_open
 }
 
+# The widget's own window (or the window manager's frame around it) is the one under the pointer at
+# (x, y): no other window covers it there.
+on_top_at() {
+  local WINDOW="" w frame
+  w=$(planet_window) || return 1
+  frame=$(xwininfo -tree -id "$w" 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  eval "$(xdotool mousemove "$1" "$2" getmouselocation --shell 2>/dev/null)"
+  [ -n "$WINDOW" ] && { [ "$WINDOW" = "$w" ] || [ "$WINDOW" = "$((frame))" ]; }
+}
+
 # Closes the widget from its menu ("Close Widget", the last item), which writes its position. Sets
-# `visible` to yes when some pixel of the planet is drawn; only then is there anything to right-click,
-# and the right-click goes to that pixel.
+# `visible` to yes when a pixel of the planet is drawn and no other window (the preferences window a
+# first start opens, say) covers it; only then is there anything to right-click, and the right-click
+# goes to that pixel.
 close_from_menu() {
   visible=no
   planet_drawn || return 1
   local px
   px=$(wait_until 3 drawn_pixel) || return 1
-  visible=yes
   close_wm_menu || return 1
+  on_top_at ${px% *} ${px#* } || return 1
+  visible=yes
   xdotool mousemove ${px% *} ${px#* } click 3
   wait_until 4 menu_open || { close_wm_menu; return 1; }
   xdotool key --delay 60 Up Return

@@ -66,7 +66,7 @@ for c in "${cases[@]}"; do
     dismiss_boxes texts
     if ! planet_running; then result=""
     elif nothing_drawn; then result="running, nothing drawn, nothing said"
-    else result="running, but drawn (screenshot $(screenshot "drawn-without-${gone//\//_}"))"
+    else result="running, but drawn (screenshot $(screenshot "drawn-without-${gone//[\/.]/_}"))"
     fi
   fi
   planet_running || result="${result:+$result; }ENDED"
