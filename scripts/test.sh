@@ -4,13 +4,13 @@
 #
 # Every test must run: a skipped test fails the run, and the closing line counts it apart.
 # The tests run in lanes side by side, each lane with its own X display, Wine prefix (a copy of one
-# booted during the builds) and so its own settings: one lane for the tests under Wine, and up to two
-# for the journeys of the real program, which ctest hands out as resources (a journey runs alone in
-# whichever lane is free; tests/times.txt orders them longest first).
+# booted during the builds) and so its own settings: up to two lanes for the tests under Wine and up
+# to two for the journeys of the real program. ctest hands the lanes out as resources: each test runs
+# alone in whichever lane of its tree is free (tests/times.txt orders the journeys longest first).
 # Several runs may start at once on one machine: the build trees are shared, so building (and
 # GoogleTest's discovery of test names, which writes into the tree) takes a lock; and the lanes of all
-# runs share a machine-wide cap (ORVELLE_LANE_CAP, 3 by default), so a second run waits for lanes
-# rather than slowing every timing-sensitive check of the first.
+# runs share a machine-wide cap (ORVELLE_LANE_CAP, 4 by default), so a second run waits for lanes, or
+# runs with fewer, rather than slowing every timing-sensitive check of the first.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 started=$SECONDS
@@ -46,7 +46,7 @@ unset WINEPREFIX DISPLAY
 
 # The machine-wide cap: a lane holds one of the slot files locked while it runs.
 slots=${ORVELLE_SLOTS_DIR:-/tmp/orvelle-lane-slots}
-cap=${ORVELLE_LANE_CAP:-3}
+cap=${ORVELLE_LANE_CAP:-4}
 mkdir -p "$slots" && chmod 1777 "$slots" 2>/dev/null
 # take_slot FD wait|nowait: locks a free slot on descriptor FD (waiting for one, or not).
 take_slot() {
@@ -79,26 +79,15 @@ run_ctest() {
     tee "$run/ctest-$kind.log" | sed -u "s/^/[$kind] /"
 }
 
-# The tests under Wine: one lane.
-wine_lane() {
+# tree_lanes KIND LANE...: runs the tests of one build tree side by side in its lanes, each test alone
+# in whichever lane is free. The first lane waits for a machine slot, the others run only when a slot
+# is free at once, so a second run on the machine makes do with fewer lanes rather than more load.
+tree_lanes() {
+  local kind=$1 at=$SECONDS l ids=() lanes=()
+  shift
   take_slot 8 wait
-  local at=$SECONDS
-  lane_start wine || return 1
-  (
-    source "$run/wine/env.sh"
-    ( flock 9; cd "$root/build/wintest" && ctest -N >/dev/null 2>&1 ) 9>"$lock"
-    run_ctest wintest
-  )
-  lane_stop wine
-  phase "lane wine" "$at"
-}
-
-# The journeys of the real program: two lanes when the machine has a second slot free, else one.
-journey_lanes() {
-  take_slot 8 wait
-  local lanes=(a) at=$SECONDS
-  take_slot 7 nowait && lanes+=(b)
-  local l ids=()
+  lanes+=("$1")
+  if [ $# -gt 1 ] && take_slot 7 nowait; then lanes+=("$2"); fi
   for l in "${lanes[@]}"; do lane_start "$l" & done
   wait
   for l in "${lanes[@]}"; do
@@ -106,24 +95,26 @@ journey_lanes() {
     ids+=("{\"id\": \"$l\", \"slots\": 1}")
   done
   local IFS=,
-  printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": [%s]}]}\n' "${ids[*]}" >"$run/lanes.json"
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": [%s]}]}\n' "${ids[*]}" >"$run/lanes-$kind.json"
   unset IFS
-  run_ctest win -j"${#lanes[@]}" --resource-spec-file "$run/lanes.json"
+  # GoogleTest's discovery runs the tests program, under Wine: in the first lane, and under the lock.
+  ( source "$run/${lanes[0]}/env.sh"; flock 9; cd "$root/build/$kind" && ctest -N >/dev/null 2>&1 ) 9>"$lock"
+  run_ctest "$kind" -j"${#lanes[@]}" --resource-spec-file "$run/lanes-$kind.json"
   for l in "${lanes[@]}"; do lane_stop "$l"; done
-  phase "lanes ${lanes[*]} (journeys)" "$at"
+  phase "lanes ${lanes[*]} ($kind)" "$at"
 }
 
 finish() {
   local l
-  for l in wine a b; do [ -f "$run/$l/env.sh" ] && lane_stop "$l"; done
+  for l in w1 w2 a b; do [ -f "$run/$l/env.sh" ] && lane_stop "$l"; done
   return 0
 }
 trap finish EXIT
 
 tests_at=$SECONDS
-wine_lane 8>&- 7>&- &
+tree_lanes wintest w1 w2 8>&- 7>&- &
 wine_job=$!
-journey_lanes 8>&- 7>&- &
+tree_lanes win a b 8>&- 7>&- &
 journey_job=$!
 at=$SECONDS
 run_ctest unit -j"$(nproc)"
