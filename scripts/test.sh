@@ -28,22 +28,6 @@ template="$root/build/wine-prefix-$(wine --version 2>/dev/null | tr -c 'a-zA-Z0-
 orvelle_prefix_template "$template" >"$run/prefix-template.log" 2>&1 &
 template_job=$!
 
-builds_at=$SECONDS
-lock="$root/build/.build.lock"
-(
-  flock 9
-  for kind in unit win wintest; do
-    at=$SECONDS
-    bash "$root/scripts/build.sh" "$kind" 9>&- || { echo "build of $kind failed"; exit 1; }
-    phase "build $kind" "$at"
-  done
-) 9>"$lock" || exit 1
-wait "$template_job" || { cat "$run/prefix-template.log"; echo "no Wine prefix to copy"; exit 1; }
-phase "builds (and the prefix)" "$builds_at"
-export ORVELLE_PREFIX_TEMPLATE="$template" ORVELLE_DIST="$root/build/win/dist" ORVELLE_LANES_DIR="$run"
-# The journeys join their lane's display and prefix, never one this shell happens to name.
-unset WINEPREFIX DISPLAY
-
 # The machine-wide cap: a lane holds one of the slot files locked while it runs.
 slots=${ORVELLE_SLOTS_DIR:-/tmp/orvelle-lane-slots}
 cap=${ORVELLE_LANE_CAP:-4}
@@ -61,6 +45,26 @@ take_slot() {
     sleep 1
   done
 }
+
+# Building takes a slot too: a compile beside another run's lanes would starve their checks as much
+# as a lane would.
+builds_at=$SECONDS
+take_slot 6 wait
+lock="$root/build/.build.lock"
+(
+  flock 9
+  for kind in unit win wintest; do
+    at=$SECONDS
+    bash "$root/scripts/build.sh" "$kind" 9>&- || { echo "build of $kind failed"; exit 1; }
+    phase "build $kind" "$at"
+  done
+) 9>"$lock" || exit 1
+wait "$template_job" || { cat "$run/prefix-template.log"; echo "no Wine prefix to copy"; exit 1; }
+exec 6>&-
+phase "builds (and the prefix)" "$builds_at"
+export ORVELLE_PREFIX_TEMPLATE="$template" ORVELLE_DIST="$root/build/win/dist" ORVELLE_LANES_DIR="$run"
+# The journeys join their lane's display and prefix, never one this shell happens to name.
+unset WINEPREFIX DISPLAY
 
 lane_start() {  # NAME: an environment of its own under the run's folder
   ( orvelle_env_start "$run/$1" >/dev/null ) || { echo "lane $1: no environment"; return 1; }
