@@ -101,8 +101,9 @@ tree_lanes() {
   local IFS=,
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": [%s]}]}\n' "${ids[*]}" >"$run/lanes-$kind.json"
   unset IFS
-  # GoogleTest's discovery runs the tests program, under Wine: in the first lane, and under the lock.
-  ( source "$run/${lanes[0]}/env.sh"; flock 9; cd "$root/build/$kind" && ctest -N >/dev/null 2>&1 ) 9>"$lock"
+  # GoogleTest's discovery runs the tests program, under Wine: in the first lane, and under the lock,
+  # which Wine's own lasting processes (started by the first program of a prefix) must not inherit.
+  ( source "$run/${lanes[0]}/env.sh"; flock 9; cd "$root/build/$kind" && ctest -N >/dev/null 2>&1 9>&- ) 9>"$lock"
   run_ctest "$kind" -j"${#lanes[@]}" --resource-spec-file "$run/lanes-$kind.json"
   for l in "${lanes[@]}"; do lane_stop "$l"; done
   phase "lanes ${lanes[*]} ($kind)" "$at"
