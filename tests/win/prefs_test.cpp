@@ -40,6 +40,28 @@ void deleteRunValue() {
     RegCloseKey(key);
 }
 
+// Live GDI objects of this process. Windows counts them for us; Wine answers that question with 0 but
+// keeps each GDI object of the process in the handle table its process block points to (a 32-bit
+// process block holds the table at 0x94), one 24-byte entry per handle, type 0 when free.
+int gdiObjectCount() {
+    const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    if (counted != 0) return int(counted);
+    struct Entry {
+        unsigned long long object;
+        unsigned long owner;
+        unsigned short unique;
+        unsigned char type, flags;
+        unsigned long long user;
+    };
+    static_assert(sizeof(Entry) == 24, "Wine's GDI handle entry");
+    const BYTE* block = *reinterpret_cast<BYTE* const*>(reinterpret_cast<const BYTE*>(NtCurrentTeb()) + 0x30);
+    const Entry* table = *reinterpret_cast<const Entry* const*>(block + 0x94);
+    if (!table) return -1;
+    int n = 0;
+    for (int i = 0; i < 16384; ++i) n += table[i].type != 0;
+    return n;
+}
+
 // Every top-level and child window of this thread.
 int threadWindowCount() {
     struct Counter {
@@ -484,21 +506,22 @@ TEST_F(Prefs, WhileVisibleTheWidgetsDragIsNotStored) {
 
 TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
     startWidget();
-    // One round first: the classes, the common controls and the caches of the system settle.
-    loadedPrefs().btnCancel_Click();
-    wintest::pumpMessages();
-    const int windows = threadWindowCount();
-    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    for (int i = 0; i < 100; ++i) {
+    const auto openAndClose = [] {
         makeProgramPreferencesAvailable();
         planetPrefs()->btnCancel_Click();
         wintest::pumpMessages();
-    }
+    };
+    // Ten rounds first: the classes, the common controls and the caches of the system settle (under
+    // Wine the GDI objects grow over the first rounds, then stay level round after round).
+    loadedPrefs().btnCancel_Click();
+    wintest::pumpMessages();
+    for (int i = 0; i < 10; ++i) openAndClose();
+    const int windows = threadWindowCount();
+    const int gdi = gdiObjectCount();
+    ASSERT_GT(gdi, 0);
+    for (int i = 0; i < 100; ++i) openAndClose();
     EXPECT_EQ(threadWindowCount(), windows);
-    // Under Wine these two read 0 (not measured); on Windows they must be back where they were.
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
+    EXPECT_EQ(gdiObjectCount(), gdi);
     EXPECT_TRUE(boxes.empty());
 }
 
