@@ -119,7 +119,11 @@ void placeAndShowPrefs(forms::Form& prefs) {
 
 void makeProgramPreferencesAvailable() {
     guarded(where("makeProgramPreferencesAvailable"), [] {
-        placeAndShowPrefs(loadedPrefs());
+        PlanetPrefs& prefs = loadedPrefs();
+        // A window off screen holds no edit of the user's: it shows what is live now, whatever changed
+        // since it was filled (the wheel's size, a setting written while it was hidden).
+        if (!prefs.visible()) prefs.adjustPrefsControls();
+        placeAndShowPrefs(prefs);
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "menu/commands.h"
 #include "placement/prefs_position.h"
+#include "placement/placement_rules.h"
 #include "prefs/control_rules.h"
+#include "prefs/font_rules.h"
 #include "panels/tooltips.h"
 #include "prefs/layout_rules.h"
 #include "prefs/prefs_binding.h"
@@ -60,6 +62,9 @@ PlanetPrefs::PlanetPrefs()
     bindHandlers();
     bindPresentationHandlers();
     onClose = [this] { btnCancel_Click(); };
+    setSettingWatcher([](SettingField field) {
+        if (PlanetPrefs* shown = planetPrefs()) shown->showSetting(field);
+    });
     positionTimer.onTick = [this] { writePrefsPosition(*this); };
     Form_Load();
 }
@@ -153,45 +158,122 @@ void PlanetPrefs::showWidgetPositionIn(const char* leftBox, const char* topBox) 
     at(topBox).setText(positionText(widget.top()));
 }
 
-void PlanetPrefs::adjustPrefsControls() {
-    const Where w = where("adjustPrefsControls");
-    filling_ = true;
-    try {
-        for (size_t i = 0; i < kFillStepCount; ++i) {
-            const FillStep& step = kFillSteps[i];
-            const std::string& value = g.settings.*step.field;
-            if (step.special == FillSpecial::prefsFont) {
-                if (!value.empty()) applyStoredFont();
-                continue;
-            }
-            if (step.special == FillSpecial::sampledPosition) {
-                if (value != "1") continue;
-                const bool landscape = g.screenOrientation == "landscape";
-                const char* leftBox = landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset";
-                const char* topBox = landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset";
-                showWidgetPositionIn(leftBox, topBox);
-                at(leftBox).setToolTipText("Last Sampled Form X Horizontal Position : " + g.settings.maximiseFormX +
-                                           "px");
-                at(topBox).setToolTipText("Last Sampled Form Y Vertical Position : " + g.settings.maximiseFormY +
-                                          "px");
-                continue;
-            }
-            Control& c = at(step.control);
-            switch (c.kind()) {
-            case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
-            case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
-            case Kind::Slider: c.setValue(sliderValueFromText(value)); break;
-            default: c.setText(value); break;
-            }
-        }
-    } catch (...) {
-        // A value a control refuses stops the fill there; the controls after it keep their design state.
-        int number = 0;
-        std::string description;
-        describeCurrentException(number, description);
-        msgBox(errorMessageText(number, description, w) + " on line 0", MB_OK);
+namespace {
+
+// A setting's text into its control. A slider refuses what lies outside its range as the lists and
+// check boxes refuse what they cannot show: a clamped value would be saved without the user having
+// chosen it.
+void putSettingInto(Control& c, const std::string& value) {
+    switch (c.kind()) {
+    case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
+    case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
+    case Kind::Slider: {
+        const int32_t v = sliderValueFromText(value);
+        if (v < c.minimum() || v > c.maximum()) throw AppError(errInvalidProperty, "Invalid property value");
+        c.setValue(v);
+        break;
     }
+    default: c.setText(value); break;
+    }
+}
+
+// The font key whose text the stored font cannot be read from.
+SettingField refusedFontKey(const Settings& s) {
+    StoredFont probe;
+    if (readStoredFont(s.prefsFont, s.prefsFontSize, "false", "0", probe)) return &Settings::prefsFontSize;
+    if (readStoredFont(s.prefsFont, "8", s.prefsFontItalics, "0", probe)) return &Settings::prefsFontItalics;
+    return &Settings::prefsFontColour;
+}
+
+}  // namespace
+
+void PlanetPrefs::noteRefusal(const char* key, const std::string& value, const std::string& shownInstead,
+                              std::string& report) {
+    int number = 0;
+    std::string description;
+    describeCurrentException(number, description);
+    // Said once for each stored value: showing the window again does not repeat it.
+    if (!reportedRefusals_.insert(std::string(key) + "=" + value).second) return;
+    if (!report.empty()) report += "\n";
+    report += errorMessageText(number, description, where("adjustPrefsControls")) + ": the stored " + key + "=" +
+              value + " cannot be shown; " + shownInstead + ".";
+}
+
+bool PlanetPrefs::fillStep(const FillStep& step, std::string& report) {
+    const std::string& value = g.settings.*step.field;
+    const char* key = settingKey(step.field).name;
+    if (step.special == FillSpecial::prefsFont) {
+        try {
+            if (!value.empty()) applyStoredFont();
+        } catch (...) {
+            const SettingField fontKey = refusedFontKey(g.settings);
+            noteRefusal(settingKey(fontKey).name, g.settings.*fontKey, "the window keeps its font", report);
+        }
+        return true;
+    }
+    if (step.special == FillSpecial::sampledPosition) {
+        // The boxes themselves show the stored offsets; their tooltips name where the widget stands.
+        if (value != "1") return true;
+        const bool landscape = g.screenOrientation == "landscape";
+        at(landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset")
+            .setToolTipText("Last Sampled Form X Horizontal Position : " + g.settings.maximiseFormX + "px");
+        at(landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset")
+            .setToolTipText("Last Sampled Form Y Vertical Position : " + g.settings.maximiseFormY + "px");
+        return true;
+    }
+    Control& c = at(step.control);
+    try {
+        putSettingInto(c, value);
+        return true;
+    } catch (...) {
+        // Only this key falls back: the control shows the key's default, and a Save writes that.
+        const char* fallback = settingKey(step.field).defaultValue;
+        const std::string shown = fallback ? fallback : "";
+        noteRefusal(key, value, "it shows the default " + shown, report);
+        try {
+            putSettingInto(c, shown);
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+void PlanetPrefs::followChoices() {
+    // What the position and debug lists decide about the other controls, for the values they now show.
+    const Where w = where("adjustPrefsControls");
+    const bool byPercent = at("cmbWidgetPosition").listIndex() == 1;
+    for (const char* name : {"cmbWidgetLandscape", "cmbWidgetPortrait", "txtLandscapeHoffset", "txtLandscapeVoffset",
+                             "txtPortraitHoffset", "txtPortraitYoffset"})
+        guarded(w, [&] { at(name).setEnabled(!byPercent); });
+    const bool debugOn = at("cmbDebug").listIndex() != 0;
+    for (Control* c : {&at("txtDefaultEditor"), &at("lblDebug", 6), &at("btnDefaultEditor"), &at("lblDebug", 9)})
+        guarded(w, [&] { c->setEnabled(debugOn); });
+}
+
+void PlanetPrefs::adjustPrefsControls() {
+    // The controls only show the settings: the model and the widget already hold them, so no handler
+    // acts on either while the values go in (a fill must not undo a hide, a lock or a fade).
+    std::string report;
+    filling_ = true;
+    for (size_t i = 0; i < kFillStepCount; ++i) fillStep(kFillSteps[i], report);
     filling_ = false;
+    followChoices();
+    if (!report.empty()) msgBox(report, MB_OK);
+}
+
+void PlanetPrefs::showSetting(SettingField field) {
+    std::string report;
+    bool shown = false;
+    filling_ = true;
+    for (size_t i = 0; i < kFillStepCount; ++i)
+        if (kFillSteps[i].field == field && kFillSteps[i].special == FillSpecial::none) {
+            fillStep(kFillSteps[i], report);
+            shown = true;
+        }
+    filling_ = false;
+    if (!shown) return;
+    followChoices();
+    if (!report.empty()) msgBox(report, MB_OK);
 }
 
 // ---- tab row and pages ---------------------------------------------------------------------------------
@@ -373,26 +455,31 @@ void PlanetPrefs::enableSave() { at("btnSave").setEnabled(true); }
 void PlanetPrefs::chkShowTaskbar_Click() {
     guarded(where("chkShowTaskbar_Click"), [this] {
         enableSave();
-        g.settings.showTaskbar = flag(at("chkShowTaskbar").value() == 1);
+        if (!filling_) g.settings.showTaskbar = flag(at("chkShowTaskbar").value() == 1);
     });
 }
 
 void PlanetPrefs::chkEnableBalloonTooltips_Click() {
     guarded(where("chkEnableBalloonTooltips_Click"), [this] {
         enableSave();
-        g.settings.enableBalloonTooltips = flag(at("chkEnableBalloonTooltips").value() == 1);
+        if (filling_) return;
+        const bool on = at("chkEnableBalloonTooltips").value() == 1;
+        g.settings.enableBalloonTooltips = flag(on);
+        // A balloon already on screen goes with the setting, not at its own time.
+        if (!on) DestroyToolTip();
     });
 }
 
 void PlanetPrefs::chkIgnoreMouse_Click() {
     guarded(where("chkIgnoreMouse_Click"), [this] {
-        g.settings.ignoreMouse = flag(at("chkIgnoreMouse").value() != 0);
+        if (!filling_) g.settings.ignoreMouse = flag(at("chkIgnoreMouse").value() != 0);
         enableSave();
     });
 }
 
 void PlanetPrefs::chkWidgetHidden_Click() {
     guarded(where("chkWidgetHidden_Click"), [this] {
+        if (filling_) return enableSave();
         const bool hide = at("chkWidgetHidden").value() != 0;
         planet().setHidden(hide);
         frmTimer().revealWidgetTimer.setEnabled(hide);
@@ -408,12 +495,11 @@ void PlanetPrefs::chkPreventDragging_Click() {
     const bool landscape = g.screenOrientation == "landscape";
     const char* leftBox = landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset";
     const char* topBox = landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset";
+    if (filling_) return;
     guarded(w, [&] {
         planet().setLocked(lock);
         g.settings.preventDragging = flag(lock);
     });
-    // While the window is being filled the boxes keep the stored offsets they were just given.
-    if (filling_) return;
     guarded(w, [&] {
         if (lock) {
             showWidgetPositionIn(leftBox, topBox);
@@ -426,9 +512,9 @@ void PlanetPrefs::chkPreventDragging_Click() {
 
 void PlanetPrefs::cmbAspectHidden_Click() {
     guarded(where("cmbAspectHidden_Click"), [this] {
+        if (filling_) return enableSave();
         const int i = at("cmbAspectHidden").listIndex();
-        planet().setHidden((i == 1 && g.screenOrientation == "portrait") ||
-                           (i == 2 && g.screenOrientation == "landscape"));
+        planet().setHidden(hiddenInOrientation(controlValueText(i), g.screenOrientation));
         enableSave();
     });
 }
@@ -436,6 +522,7 @@ void PlanetPrefs::cmbAspectHidden_Click() {
 void PlanetPrefs::cmbScrollWheelDirection_Click() {
     guarded(where("cmbScrollWheelDirection_Click"), [this] {
         enableSave();
+        if (filling_) return;
         Control& c = at("cmbScrollWheelDirection");
         planet().setZoomDirection(c.listText(c.listIndex()));
     });
@@ -444,37 +531,36 @@ void PlanetPrefs::cmbScrollWheelDirection_Click() {
 void PlanetPrefs::cmbWidgetPosition_Click() {
     const Where w = where("cmbWidgetPosition_Click");
     guarded(w, [this] { enableSave(); });
-    const bool byPercent = at("cmbWidgetPosition").listIndex() == 1;
-    guarded(w, [&] {
-        if (byPercent) {
+    if (filling_) return;
+    if (at("cmbWidgetPosition").listIndex() == 1)
+        guarded(w, [&] {
             at("cmbWidgetLandscape").setListIndex(0);
             at("cmbWidgetPortrait").setListIndex(0);
-        }
-    });
-    for (const char* name : {"cmbWidgetLandscape", "cmbWidgetPortrait", "txtLandscapeHoffset", "txtLandscapeVoffset",
-                             "txtPortraitHoffset", "txtPortraitYoffset"})
-        guarded(w, [&] { at(name).setEnabled(!byPercent); });
+        });
+    followChoices();
 }
 
 void PlanetPrefs::cmbDebug_Click() {
     const Where w = where("cmbDebug_Click");
     guarded(w, [this] { enableSave(); });
+    if (filling_) return;
     const bool on = at("cmbDebug").listIndex() != 0;
     guarded(w, [&] { at("txtDefaultEditor").setText(on ? g.settings.defaultEditor : kDefaultEditorExample); });
-    for (Control* c : {&at("txtDefaultEditor"), &at("lblDebug", 6), &at("btnDefaultEditor"), &at("lblDebug", 9)})
-        guarded(w, [&] { c->setEnabled(on); });
+    followChoices();
 }
 
 void PlanetPrefs::sliGaugeSize_Change() {
     enableSave();
-    if (planetWidget) planetWidget->setZoom(at("sliGaugeSize").value() / 100.0);
+    if (planetWidget && !filling_) planetWidget->setZoom(at("sliGaugeSize").value() / 100.0);
 }
 
 void PlanetPrefs::sliOpacity_Change() {
     enableSave();
+    if (filling_) return;
     const int v = at("sliOpacity").value();
     g.settings.opacity = controlValueText(v);
-    if (planetWidget) {
+    // A hidden planet takes the new opacity when it is shown again, not now.
+    if (planetWidget && !planetWidget->Hidden() && !hiddenInOrientation(g.settings.aspectHidden, g.screenOrientation)) {
         planetWidget->setOpacity(v / 100.0);
         planetWidget->Widget()->refresh();
     }

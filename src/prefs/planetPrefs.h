@@ -4,9 +4,12 @@
 #include "canvas/canvas.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
+#include "prefs/prefs_binding.h"
 #include "prefs/resize_rules.h"
+#include "startup/settings_keys.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace orvelle {
@@ -33,6 +36,8 @@ public:
     void Form_Resize();
     void populatePrefsComboBoxes();
     void adjustPrefsControls();
+    // One setting changed elsewhere (the menu, the timers): its control follows at once.
+    void showSetting(SettingField field);
     void setframeHeights();
     void positionPrefsFramesButtons();
     void showLastTab();
@@ -119,7 +124,11 @@ private:
     void applyThemeStep(const ThemeStep& step);
     void browseFor(const char* box, const char* procedure);
     void showWidgetPositionIn(const char* leftBox, const char* topBox);
+    bool fillStep(const FillStep& step, std::string& report);
+    void noteRefusal(const char* key, const std::string& value, const std::string& shownInstead, std::string& report);
+    void followChoices();
     bool filling_ = false;
+    std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;

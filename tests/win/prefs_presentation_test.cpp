@@ -247,6 +247,17 @@ TEST_F(Presentation, HoverHelpFollowsEachFramesOwnGateAndLeavesWithTheWindow) {
     }
 }
 
+TEST_F(Presentation, UntickingBalloonTooltipsTakesTheBalloonOnScreenAway) {
+    PlanetPrefs& p = openShown({{"enableTooltips", "1"}, {"enableBalloonTooltips", "1"}});
+    mouseMove(p.at("fraGeneral"));
+    const HWND balloon = currentToolTip();
+    ASSERT_NE(balloon, nullptr);
+    SendMessageW(p.at("chkEnableBalloonTooltips").hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(g.settings.enableBalloonTooltips, "0");
+    EXPECT_EQ(currentToolTip(), nullptr);
+    EXPECT_FALSE(IsWindow(balloon));
+}
+
 // ---- the window's menu ---------------------------------------------------------------------------------
 
 TEST_F(Presentation, TheMenuHoldsItsItemsAndTheThemeSubmenu) {
