@@ -160,19 +160,13 @@ void PlanetPrefs::showWidgetPositionIn(const char* leftBox, const char* topBox) 
 
 namespace {
 
-// A setting's text into its control. A slider refuses what lies outside its range as the lists and
-// check boxes refuse what they cannot show: a clamped value would be saved without the user having
-// chosen it.
+// A setting's text into its control. A slider holds a value beyond its range at its nearest end, as
+// the planet itself holds its size and opacity; lists and check boxes refuse what they cannot show.
 void putSettingInto(Control& c, const std::string& value) {
     switch (c.kind()) {
     case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
     case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
-    case Kind::Slider: {
-        const int32_t v = sliderValueFromText(value);
-        if (v < c.minimum() || v > c.maximum()) throw AppError(errInvalidProperty, "Invalid property value");
-        c.setValue(v);
-        break;
-    }
+    case Kind::Slider: c.setValue(sliderValueFromText(value)); break;
     default: c.setText(value); break;
     }
 }

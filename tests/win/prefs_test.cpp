@@ -173,8 +173,8 @@ const Keys kStored = {
 struct Refused {
     const char* key;
     const char* value;
-    const char* shown;  // the key's default, which the control shows and Save writes
-    const char* error;
+    const char* shown;  // what the control shows and Save writes: the key's default, or a slider's end
+    const char* error;  // "" for a slider, which holds the value at its nearest end without a word
 };
 const Refused kRefused[] = {
     {"startup", "3", "1", "Error 380 (Invalid property value)"},
@@ -182,7 +182,7 @@ const Refused kRefused[] = {
     {"enableTooltips", "70000", "1", "Error 6 (Overflow)"},
     {"enableBalloonTooltips", "9", "1", "Error 380 (Invalid property value)"},
     {"showTaskbar", "3", "0", "Error 380 (Invalid property value)"},
-    {"gaugeSize", "221", "25", "Error 380 (Invalid property value)"},
+    {"gaugeSize", "221", "220", ""},
     {"scrollWheelDirection", "2", "1", "Error 380 (Invalid property value)"},
     {"aspectHidden", "3", "0", "Error 380 (Invalid property value)"},
     {"widgetPosition", "2", "0", "Error 380 (Invalid property value)"},
@@ -192,7 +192,7 @@ const Refused kRefused[] = {
     {"debug", "2", "0", "Error 380 (Invalid property value)"},
     {"windowLevel", "7", "1", "Error 380 (Invalid property value)"},
     {"preventDragging", "5", "0", "Error 380 (Invalid property value)"},
-    {"opacity", "10", "100", "Error 380 (Invalid property value)"},
+    {"opacity", "10", "20", ""},
     {"hidingTime", "6", "0", "Error 380 (Invalid property value)"},
     {"ignoreMouse", "3", "0", "Error 380 (Invalid property value)"},
 };
@@ -205,10 +205,13 @@ TEST_P(RefusedValue, FallsBackAloneAndEveryOtherKeyIsSavedAsStored) {
     for (auto& kv : keys)
         if (kv.first == r.key) kv.second = r.value;
     PlanetPrefs& p = open(keys);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, std::string(r.error) +
-                                 " in procedure adjustPrefsControls of Form planetPrefs: the stored " + r.key + "=" +
-                                 r.value + " cannot be shown; it shows the default " + r.shown + ".");
+    if (*r.error) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, std::string(r.error) +
+                                     " in procedure adjustPrefsControls of Form planetPrefs: the stored " + r.key +
+                                     "=" + r.value + " cannot be shown; it shows the default " + r.shown + ".");
+    }
+    EXPECT_EQ(boxes.size(), *r.error ? 1u : 0u);
     boxes.clear();
     // Said once: showing the window fills it again without a second report.
     makeProgramPreferencesAvailable();
