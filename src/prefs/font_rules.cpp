@@ -31,12 +31,6 @@ std::int32_t logFontHeight(std::int32_t points, std::int32_t pixelsPerInch) {
     return -fMulDiv(points, pixelsPerInch, 72);
 }
 
-std::int32_t logFontHeightFor(float points, std::int32_t pixelsPerInch) {
-    const double pixels = std::nearbyint(static_cast<double>(points) * pixelsPerInch / 72.0);
-    if (!(std::fabs(pixels) < 1e9)) return 0;  // NaN or absurd: let the system pick its default height
-    return -static_cast<std::int32_t>(pixels);
-}
-
 int pointSizeFromTenths(int tenths) { return fMulDiv(tenths, 1, 10); }
 
 namespace {

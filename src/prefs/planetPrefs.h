@@ -22,6 +22,9 @@ public:
     PlanetPrefs();  // builds the window and runs its load, hidden
     ~PlanetPrefs() override;
 
+    // A control of the window, by the identifier its table row gives it.
+    forms::Control& ctl(PrefsControl c) const { return *controls()[size_t(c)]; }
+
     bool IsVisible() const;
     bool prefsLoaded = false;
     bool prefsResizingEnabled = false;
@@ -74,7 +77,7 @@ public:
     // Tooltips and the hover help.
     void setPrefsTooltips();
     // The balloon help of a page frame or of the two controls that have one, where its setting allows.
-    void showHoverHelp(const forms::Control& c);
+    void showHoverHelp(PrefsControl c);
 
     // The window's own menu: on the window, its pages and the About text.
     forms::PopupMenu& prefsMnuPopmenu() { return menu_; }
@@ -122,9 +125,10 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
-    void browseFor(const char* box, const char* procedure);
-    void showWidgetPositionIn(const char* leftBox, const char* topBox);
-    bool fillStep(const FillStep& step, std::string& report);
+    void browseFor(PrefsControl box, const char* procedure);
+    void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
+    bool fillStep(const Preference& p, std::string& report);
+    void fillFontAndSampledPosition(std::string& report);
     void noteRefusal(const char* key, const std::string& value, const std::string& shownInstead, std::string& report);
     void followChoices();
     bool filling_ = false;

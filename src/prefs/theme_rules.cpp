@@ -105,25 +105,6 @@ ThemeStep loadThemeStep(const std::string& skinTheme, bool classicThemeCapable, 
     return step;
 }
 
-const TabPicture kTabPictures[8] = {
-    {"config", "imgConfig", "imgConfigClicked"},
-    {"general", "imgGeneral", "imgGeneralClicked"},
-    {"position", "imgPosition", "imgPositionClicked"},
-    {"font", "imgFonts", "imgFontsClicked"},
-    {"development", "imgDevelopment", "imgDevelopmentClicked"},
-    {"sounds", "imgSounds", "imgSoundsClicked"},
-    {"windows", "imgWindow", "imgWindowClicked"},
-    {"about", "imgAbout", "imgAboutClicked"},
-};
-
-std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag) {
-    return stem + "-icon-" + shade + "-" + std::to_string(sizeTag) + ".jpg";
-}
-
-std::string tabPressedPictureFile(const std::string& stem, const std::string& shade) {
-    return stem + "-icon-" + shade + "-600-clicked.jpg";
-}
-
 int tabPictureSizeForWidth(int windowWidthTwips) {
     static const struct { int fromWidth, sizeTag; } kSteps[] = {
         {15000, 1010}, {13500, 940}, {12000, 834}, {10500, 730},

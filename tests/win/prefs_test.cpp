@@ -552,7 +552,8 @@ TEST_F(Prefs, TabSwitchFitsTheWindowAndAWrongCaseKeyOpensNothing) {
                                                       {"about", 10440}};
     for (const auto& k : clientHeights) {
         SCOPED_TRACE(k.first);
-        p.picButtonMouseUpEvent(*findPrefsTab(k.first));
+        for (const PrefsTab& t : kPrefsTabs)
+            if (k.first == t.key) p.picButtonMouseUpEvent(t);
         EXPECT_NEAR(p.scaleHeight(), k.second, 15);
         EXPECT_NEAR(p.width(), 9090, 15);
         EXPECT_EQ(p.at("lblAsterix").visible(), k.first != "about");
