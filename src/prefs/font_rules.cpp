@@ -124,20 +124,7 @@ std::vector<std::pair<std::string, std::string>> storedFontWrites(const StoredFo
     };
 }
 
-bool takesFormFont(PrefsControlKind kind) {
-    switch (kind) {
-    case PrefsControlKind::textBox:
-    case PrefsControlKind::commandButton:
-    case PrefsControlKind::fileListBox:
-    case PrefsControlKind::label:
-    case PrefsControlKind::comboBox:
-    case PrefsControlKind::checkBox:
-    case PrefsControlKind::optionButton:
-    case PrefsControlKind::frame:
-    case PrefsControlKind::listBox: return true;
-    default: return false;
-    }
-}
+bool takesFormFont(PrefsControlKind kind) { return traitsOf(kind).formFont; }
 
 bool takesFontColour(PrefsControlKind kind) { return takesFormFont(kind) && kind != PrefsControlKind::commandButton; }
 

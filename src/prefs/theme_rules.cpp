@@ -19,16 +19,7 @@ ThemeShade shadeForButtonFace(std::uint32_t buttonFace) {
     return buttonFace == kClassicButtonFace ? kDarkShade : kLightShade;
 }
 
-bool takesShadeBackColour(PrefsControlKind kind) {
-    switch (kind) {
-    case PrefsControlKind::commandButton:
-    case PrefsControlKind::checkBox:
-    case PrefsControlKind::label:
-    case PrefsControlKind::optionButton:
-    case PrefsControlKind::frame: return true;
-    default: return false;
-    }
-}
+bool takesShadeBackColour(PrefsControlKind kind) { return traitsOf(kind).shadeBackColour; }
 
 // The light and dark captions that name the shade on screen as the enabled one.
 static void captionsFor(ThemeStep& step, const ThemeShade& shade) {
