@@ -4,32 +4,6 @@
 
 namespace orvelle {
 
-const PrefsTab kPrefsTabs[8] = {
-    {"general", "fraGeneralButton", "lblGeneral", "General", "imgGeneral", "imgGeneralClicked", "fraGeneral",
-     "General", "fraGeneralInner", "general", 240, 930, 3422},
-    {"config", "fraConfigButton", "lblConfig", "Config.", "imgConfig", "imgConfigClicked", "fraConfig",
-     "Configuration", "fraConfigInner", "config", 1215, 930, 4852},
-    {"position", "fraPositionButton", "lblPosition", "Position", "imgPosition", "imgPositionClicked", "fraPosition",
-     "Position", "fraPositionInner", "position", 4410, 930, 7440},
-    {"development", "fraDevelopmentButton", "lblDevelopment", "Development", "imgDevelopment",
-     "imgDevelopmentClicked", "fraDevelopment", "Development", "fraDevelopmentInner", "development", 5490, 1065,
-     6663},
-    {"fonts", "fraFontsButton", "lblFonts", "Fonts", "imgFonts", "imgFontsClicked", "fraFonts", "Fonts",
-     "fraFontsInner", "font", 2280, 930, 3615},
-    {"sounds", "fraSoundsButton", "lblSounds", "Sounds", "imgSounds", "imgSoundsClicked", "fraSounds", "Sounds",
-     "fraSoundsInner", "sounds", 3315, 930, 1965},
-    {"window", "fraWindowButton", "lblWindow", "Window", "imgWindow", "imgWindowClicked", "fraWindow", "Window",
-     "fraWindowInner", "windows", 6615, 975, 6300},
-    {"about", "fraAboutButton", "lblAbout", "About", "imgAbout", "imgAboutClicked", "fraAbout", "About", "", "about",
-     7695, 975, 8580},
-};
-
-const PrefsTab* findPrefsTab(const std::string& key) {
-    for (const PrefsTab& t : kPrefsTabs)
-        if (key == t.key) return &t;
-    return nullptr;
-}
-
 int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {
     return int(bankersRound(aboutButtonLeft + aboutButtonWidth));
 }
@@ -54,12 +28,6 @@ CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int sav
     row.saveLeft = row.cancelLeft - saveWidth - prefsLayout::saveCancelGap;
     row.helpLeft = prefsLayout::gutter;
     return row;
-}
-
-int lockedWidth(int width) {
-    if (width > prefsLayout::lockedWidth) width = prefsLayout::lockedWidth;
-    if (width < prefsLayout::lowerTolerance) width = prefsLayout::lockedWidth;
-    return width;
 }
 
 std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag, bool clicked) {

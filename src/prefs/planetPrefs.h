@@ -4,9 +4,12 @@
 #include "canvas/canvas.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
+#include "prefs/prefs_binding.h"
 #include "prefs/resize_rules.h"
+#include "startup/settings_keys.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace orvelle {
@@ -18,6 +21,9 @@ class PlanetPrefs : public forms::ControlForm {
 public:
     PlanetPrefs();  // builds the window and runs its load, hidden
     ~PlanetPrefs() override;
+
+    // A control of the window, by the identifier its table row gives it.
+    forms::Control& ctl(PrefsControl c) const { return *controls()[size_t(c)]; }
 
     bool IsVisible() const;
     bool prefsLoaded = false;
@@ -33,6 +39,8 @@ public:
     void Form_Resize();
     void populatePrefsComboBoxes();
     void adjustPrefsControls();
+    // One setting changed elsewhere (the menu, the timers): its control follows at once.
+    void showSetting(SettingField field);
     void setframeHeights();
     void positionPrefsFramesButtons();
     void showLastTab();
@@ -69,7 +77,7 @@ public:
     // Tooltips and the hover help.
     void setPrefsTooltips();
     // The balloon help of a page frame or of the two controls that have one, where its setting allows.
-    void showHoverHelp(const forms::Control& c);
+    void showHoverHelp(PrefsControl c);
 
     // The window's own menu: on the window, its pages and the About text.
     forms::PopupMenu& prefsMnuPopmenu() { return menu_; }
@@ -117,9 +125,14 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
-    void browseFor(const char* box, const char* procedure);
-    void showWidgetPositionIn(const char* leftBox, const char* topBox);
+    void browseFor(PrefsControl box, const char* procedure);
+    void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
+    bool fillStep(const Preference& p, std::string& report);
+    void fillFontAndSampledPosition(std::string& report);
+    void noteRefusal(const char* key, const std::string& value, const std::string& shownInstead, std::string& report);
+    void followChoices();
     bool filling_ = false;
+    std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;

@@ -2,7 +2,7 @@
 # One damaged settings file of each kind through the real program (the same generator and seed as the
 # five thousand in process): it must reach its message loop with the widget answering, show no message
 # but the ones its design gives (a font size that is no number; a file it cannot write, once; a value
-# the hidden preferences window's controls refuse, once, which stops their fill), close
+# the hidden preferences window's controls refuse: one report naming them, the rest filled), close
 # from its menu with a clean exit, and leave every line of the user's in the file.
 source "$(dirname "$0")/rlib.sh"
 
@@ -81,9 +81,8 @@ for n in $(seq "${HOSTILE_KIND:-0}" "${HOSTILE_KIND:-$((kinds - 1))}"); do
       # A folder in the file's place cannot be created as the file: the start-up says so in its own words.
       "Error 53 (File not found) in procedure getToolSettingsFile of Module modSettings")
         [ "$shape" = folder ] || other+=("$t") ;;
-      "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form planetPrefs on line 0" | \
-        "Error 6 (Overflow) in procedure adjustPrefsControls of Form planetPrefs on line 0" | \
-        "Error 13 (Type mismatch) in procedure adjustPrefsControls of Form planetPrefs on line 0") fill=$((fill + 1)) ;;
+      # One report for every value the preferences cannot show, each naming its key; the rest are filled.
+      "Error "*" in procedure adjustPrefsControls of Form planetPrefs: the stored "*) fill=$((fill + 1)) ;;
       *) other+=("$t") ;;
     esac
   done
