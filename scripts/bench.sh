@@ -45,6 +45,7 @@ planet_exe=$root/build/win/dist/planet.exe
 minimal_exe=$root/build/win/bench/minimal_frame.exe
 wheel_exe=$root/build/win/bench/wheel_step.exe
 prefs_exe=$root/build/win/bench/prefs_open.exe
+idle_exe=$root/build/win/bench/idle_ticks.exe
 prefs_rounds=${BENCH_PREFS_ROUNDS:-5}
 planet_caption='planet Widget'
 minimal_caption='Orvelle minimal frame'
@@ -134,10 +135,10 @@ start_running() {
   [ "$started_pid" -gt 0 ] && running+=("$started_pid")
 }
 
-median() {  # of the arguments, ignoring -1 (not seen) and n/a; "n/a" when none
-  printf '%s\n' "$@" | awk '$1 ~ /^[0-9.]+$/' | sort -n | awk '{ v[NR] = $1 }
-    END { if (NR == 0) print "n/a"; else if (NR % 2) printf "%.1f\n", v[(NR + 1) / 2];
-          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+median() {  # of the arguments, ignoring -1 (not seen) and n/a; "n/a" when none. MEDIAN_DIGITS: decimals (1)
+  printf '%s\n' "$@" | awk '$1 ~ /^[0-9.]+$/' | sort -n | awk -v d="${MEDIAN_DIGITS:-1}" '{ v[NR] = $1 }
+    END { f = "%." d "f\n"; if (NR == 0) print "n/a"; else if (NR % 2) printf f, v[(NR + 1) / 2];
+          else printf f, (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 ratio() {  # program baseline
   awk -v p="$1" -v b="$2" 'BEGIN {
@@ -264,6 +265,15 @@ done
 p_cpu=$(diff_of "$p_cpu0" "$(cpu_ms "$planet_pid")") m_cpu=$(diff_of "$m_cpu0" "$(cpu_ms "$minimal_pid")")
 p_thr1=$(threads "$planet_pid") m_thr1=$(threads "$minimal_pid")
 
+# ---- 3b. where idle goes ---------------------------------------------------------------------------------
+# idle_ticks.exe calls each idle timer's handler in a row and reads the kernel's counts of its own main
+# thread (its Unix pid is the process's), so it is told that pid.
+note "idle breakdown: $runs runs of the idle timers' handlers"
+rm -f "$work"/idle-ticks-*.txt
+for r in $(seq 1 "$runs"); do
+  sh -c 'ORVELLE_UNIX_PID=$$ exec timeout -k 3 60 wine "$1" 24' sh "$idle_exe" 2>/dev/null | tr -d '\r' >"$work/idle-ticks-$r.txt"
+done
+
 # ---- the report --------------------------------------------------------------------------------------------
 minimum() {  # of the arguments, ignoring -1 and n/a; "n/a" when none
   printf '%s\n' "$@" | awk '$1 ~ /^[0-9.]+$/' | sort -n | head -1 | awk '{ printf "%.1f\n", $1 } END { if (NR == 0) print "n/a" }'
@@ -305,6 +315,18 @@ done < <(sed 's/=.*//' "$steps_dir/run-1.txt")
 while IFS= read -r step; do
   grep -q "^$step=" "$steps_dir/run-1.txt" || printf '  %-70s %10s %10s %9s\n' "$step" - "$(step_median "$steps_dir/minimal" "$step")" -
 done < <(sed 's/=.*//' "$steps_dir/minimal-1.txt" 2>/dev/null)
+echo
+
+echo "where idle goes: the program's idle timer handlers, per tick (medians of $runs runs of idle_ticks.exe; the"
+echo "minimal program's handlers do nothing; a wait is mostly a round trip to the wineserver, which then works too):"
+printf '  %-34s %9s %13s %12s %13s %14s\n' handler waits "thread CPU ms" "wall ms" "ticks/window" "CPU ms/window"
+for h in rotation_tick:2500 settings_tick:6000 position_tick:10000; do
+  name=${h%%:*} period=${h#*:}
+  cpu=$(MEDIAN_DIGITS=4 runs_median "$work/idle-ticks" "${name}_cpu_ms")
+  per=$(awk -v s="$idle_s" -v p="$period" 'BEGIN { printf "%.0f", s * 1000 / p }')
+  printf '  %-34s %9s %13s %12s %13s %14s\n' "$name (every $period ms)" "$(runs_median "$work/idle-ticks" "${name}_waits")" \
+    "$cpu" "$(MEDIAN_DIGITS=4 runs_median "$work/idle-ticks" "${name}_ms")" "$per" "$(awk -v c="$cpu" -v n="$per" 'BEGIN { if (c == "n/a") print "n/a"; else printf "%.3f", c * n }')"
+done
 echo
 
 printf '%-64s %10s %10s %9s\n' "what (program against baseline; medians of $runs runs)" program baseline ratio
