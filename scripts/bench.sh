@@ -271,7 +271,8 @@ p_thr1=$(threads "$planet_pid") m_thr1=$(threads "$minimal_pid")
 note "idle breakdown: $runs runs of the idle timers' handlers"
 rm -f "$work"/idle-ticks-*.txt
 for r in $(seq 1 "$runs"); do
-  sh -c 'ORVELLE_UNIX_PID=$$ exec timeout -k 3 60 wine "$1" 24' sh "$idle_exe" 2>/dev/null | tr -d '\r' >"$work/idle-ticks-$r.txt"
+  # sh hands its own pid down through exec, so the number is the program's.
+  timeout -k 3 60 sh -c 'ORVELLE_UNIX_PID=$$ exec wine "$1" 24' sh "$idle_exe" 2>/dev/null | tr -d '\r' >"$work/idle-ticks-$r.txt"
 done
 
 # ---- the report --------------------------------------------------------------------------------------------
