@@ -6,6 +6,7 @@
 #include "startup/globals.h"
 #include "startup/settings.h"
 #include "util/errors.h"
+#include "util/files.h"
 
 namespace orvelle {
 
@@ -29,8 +30,12 @@ void readPrefsPosition(forms::Form& prefs) {
 void writePrefsPosition(forms::Form& prefs) {
     guarded({"writePrefsPosition", ModuleKind::Module, "modScreen"}, [&] {
         if (prefs.windowState() != 0) return;
-        writeSetting(&Settings::formXPos, storedPrefsPosition(prefs.left()));
-        writeSetting(&Settings::formYPos, storedPrefsPosition(prefs.top()));
+        const std::string x = storedPrefsPosition(prefs.left()), y = storedPrefsPosition(prefs.top());
+        // The variables hold what the file was last given: a window that has not moved since (a hidden
+        // one never does) would only open and close the file every ten seconds to write it again.
+        if (x == g.settings.formXPos && y == g.settings.formYPos && fFExists(g.settingsFile)) return;
+        writeSetting(&Settings::formXPos, x);
+        writeSetting(&Settings::formYPos, y);
     });
 }
 
