@@ -1,6 +1,7 @@
 #include "canvas/canvas.h"
 
 #include "util/wide.h"
+#include "window/edge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ void Widget::setToolTipText(const std::string& text) {
 
 Form::Form(const std::string& caption, int width, int height)
     : caption_(orvelle::toWide(caption)), width_(width), height_(height) {
-    registerFormClass(&Form::proc);
+    registerFormClass(&win::proc<&Form::proc>);
     // The window itself is made at its first use (hwnd()): a form that start-up only prepares, like the
     // about panel, costs a launch no window.
     BITMAPINFO bi = {};

@@ -2,6 +2,7 @@
 
 #include "forms/controls.h"
 #include "util/on_demand.h"
+#include "window/edge.h"
 
 #include <commctrl.h>
 #include <gdiplus.h>
@@ -40,7 +41,14 @@ LRESULT CALLBACK loopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == kRunSoon) {
         std::vector<std::function<void()>> jobs;
         jobs.swap(soonJobs());
-        for (auto& job : jobs) job();
+        // One failing job is reported; the others still run.
+        for (auto& job : jobs) {
+            try {
+                job();
+            } catch (...) {
+                win::reportFault(hwnd);
+            }
+        }
         return 0;
     }
     if (msg == WM_TIMER && laterJobs().count(wp)) {
@@ -66,7 +74,7 @@ LRESULT CALLBACK loopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 static HWND loopWindow() {
     static HWND hwnd = [] {
         WNDCLASSW wc = {};
-        wc.lpfnWndProc = loopProc;
+        wc.lpfnWndProc = win::proc<loopProc>;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"OrvelleTimers";
         RegisterClassW(&wc);

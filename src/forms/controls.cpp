@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "util/error_text.h"
 #include "util/wide.h"
+#include "window/edge.h"
 
 #include <commctrl.h>
 
@@ -139,7 +140,7 @@ void Control::create(unsigned style, const std::string& caption) {
     if (kind_ != Kind::Frame && kind_ != Kind::Image) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
         nativeProc_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::nativeProc)));
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&win::proc<&Control::nativeProc>)));
     }
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
     if (kind_ == Kind::Slider) setRange(min_, max_);
@@ -349,10 +350,10 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &Control::frameProc;
+        wc.lpfnWndProc = &win::proc<&Control::frameProc>;
         wc.lpszClassName = kFrameClass;
         RegisterClassW(&wc);
-        wc.lpfnWndProc = &Control::imageProc;
+        wc.lpfnWndProc = &win::proc<&Control::imageProc>;
         wc.lpszClassName = kImageClass;
         RegisterClassW(&wc);
         return true;

@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 
 #include "util/wide.h"
+#include "window/edge.h"
 
 namespace forms {
 
@@ -25,7 +26,7 @@ Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
     static bool registered = false;
     if (!registered) {
         WNDCLASSW wc = {};
-        wc.lpfnWndProc = &Form::proc;
+        wc.lpfnWndProc = &win::proc<&Form::proc>;
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
         wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
