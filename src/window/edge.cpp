@@ -4,6 +4,7 @@
 #include "util/wide.h"
 
 #include <string>
+#include <vector>
 
 namespace win {
 
@@ -11,6 +12,11 @@ namespace {
 
 int depth = 0;
 bool reporting = false;  // a report box is open: its own loop may meet the same fault again
+
+std::vector<std::function<void()>>& waiting() {
+    static std::vector<std::function<void()>> jobs;
+    return jobs;
+}
 
 MessageHook& hook() {
     static MessageHook h;
@@ -56,15 +62,43 @@ void setMessageHook(MessageHook h) { hook() = std::move(h); }
 
 int handlersRunning() { return depth; }
 
-LRESULT enter(Handler handler, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Depth running;
-    try {
-        if (hook()) hook()(hwnd, msg, wp, lp);
-        return handler(hwnd, msg, wp, lp);
-    } catch (...) {
-        reportFault(hwnd);
-        return failedAnswer(hwnd, msg);
+// Each job behind the edge of its own: one that fails leaves the others to run. A job's own windows
+// call handlers too; what they ask for waits for the job to end, so jobs never nest.
+static void runWaiting() {
+    static bool draining = false;
+    if (draining) return;
+    draining = true;
+    while (!waiting().empty()) {
+        std::function<void()> job = std::move(waiting().front());
+        waiting().erase(waiting().begin());
+        try {
+            job();
+        } catch (...) {
+            reportFault(nullptr);
+        }
     }
+    draining = false;
+}
+
+void afterHandlers(std::function<void()> job) {
+    waiting().push_back(std::move(job));
+    if (depth == 0) runWaiting();
+}
+
+LRESULT enter(Handler handler, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    {
+        Depth running;
+        try {
+            if (hook()) hook()(hwnd, msg, wp, lp);
+            result = handler(hwnd, msg, wp, lp);
+        } catch (...) {
+            reportFault(hwnd);
+            result = failedAnswer(hwnd, msg);
+        }
+    }
+    if (depth == 0 && !waiting().empty()) runWaiting();
+    return result;
 }
 
 }  // namespace win

@@ -27,6 +27,11 @@ void reportFault(HWND hwnd);
 // menu, counts while the loop's own messages are handled).
 int handlersRunning();
 
+// Runs `job` once no handler is running any more: at once when none runs now, else right after the
+// outermost one returns (never inside a modal loop that a handler opened). For work that deletes
+// objects whose handlers may be on the stack: quitting, reloading.
+void afterHandlers(std::function<void()> job);
+
 // Test seam: told of every message just before its handler runs, behind the edge (so a test can make
 // a handler throw).
 using MessageHook = std::function<void(HWND, UINT, WPARAM, LPARAM)>;

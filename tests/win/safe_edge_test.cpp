@@ -3,11 +3,13 @@
 #include "support.h"
 
 #include "forms/controls.h"
+#include "menu/commands.h"
 #include "util/error_text.h"
 #include "window/edge.h"
 
 #include <memory>
 
+using namespace orvelle;
 using namespace wintest;
 
 namespace {
@@ -118,6 +120,73 @@ TEST_F(SafeEdge, AFailingQueuedJobIsReportedAndTheNextOneStillRuns) {
     EXPECT_TRUE(second);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error 9 (Subscript out of range) in procedure WindowProc of Form OrvelleTimers");
+}
+
+// Quit asked from inside a handler of the widget window deletes nothing until that handler has
+// returned, even when the handler goes on to open a message box, whose own loop handles messages.
+TEST_F(SafeEdge, QuitAskedInsideAHandlerWaitsForTheHandlerToReturn) {
+    startWidget();
+    widgetWindow().move(210, 70);
+    const HWND widget = widgetWindow().hwnd();
+    struct Seen {
+        bool windows = false, objects = false, ended = false;
+        int boxLoops = 0;
+    } inside;
+    orvelle::setMsgBoxHook([&](const std::string&, unsigned, const std::string&) {
+        PostMessageW(widget, WM_MOUSEMOVE, 0, 0);
+        pumpMessages();  // as the box's own loop would
+        ++inside.boxLoops;
+        return IDOK;
+    });
+    widgetWindow().onKeyDown = [&](int, int) {
+        runMenuCommand("mnuQuit");
+        msgBox("still running", MB_OK);
+        inside.windows = IsWindow(widget) && IsWindow(menuForm().hwnd());
+        inside.objects = fMainExists() && planetWidget != nullptr;
+        inside.ended = !processEnds.empty();
+    };
+    expectedProcessEnds = 1;
+    SendMessageW(widget, WM_KEYDOWN, 'Q', 0);
+
+    EXPECT_EQ(inside.boxLoops, 1);
+    EXPECT_TRUE(inside.windows) << "a window was destroyed under its running handler";
+    EXPECT_TRUE(inside.objects) << "the widget was deleted under its running handler";
+    EXPECT_FALSE(inside.ended) << "the process ended inside the handler";
+    // Once it returned, the quit was carried out whole.
+    EXPECT_FALSE(IsWindow(widget));
+    EXPECT_FALSE(fMainExists());
+    EXPECT_EQ(fileValue("maximiseFormX"), "210");
+    ASSERT_EQ(processEnds.size(), 1u);
+    EXPECT_EQ(processEnds[0], 0u);
+    EXPECT_EQ(win::handlersRunning(), 0);
+}
+
+// Work asked for while handlers run waits for the outermost one; asked for with none running, it runs
+// at once; asked for by such work itself, it follows it rather than nesting inside it.
+TEST_F(SafeEdge, WorkAfterHandlersRunsOnceTheOutermostHandlerReturns) {
+    forms::Form outer("edge", WS_OVERLAPPEDWINDOW, 0), inner("edge", WS_OVERLAPPEDWINDOW, 0);
+    std::vector<std::string> order;
+    win::setMessageHook([&](HWND h, UINT m, WPARAM, LPARAM) {
+        if (m != kProbe) return;
+        if (h == outer.hwnd()) {
+            order.push_back("outer");
+            SendMessageW(inner.hwnd(), kProbe, 0, 0);
+            order.push_back("outer returns");
+        } else {
+            win::afterHandlers([&] {
+                order.push_back("first job");
+                win::afterHandlers([&] { order.push_back("second job"); });
+                order.push_back("first job ends");
+            });
+            order.push_back("inner returns");
+        }
+    });
+    SendMessageW(outer.hwnd(), kProbe, 0, 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"outer", "inner returns", "outer returns", "first job",
+                                               "first job ends", "second job"}));
+    order.clear();
+    win::afterHandlers([&] { order.push_back("at once"); });
+    EXPECT_EQ(order, std::vector<std::string>{"at once"});
 }
 
 }  // namespace
