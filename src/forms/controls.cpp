@@ -377,9 +377,10 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
 ControlForm::~ControlForm() {
     liveForms().erase(hwnd());
     if (hwnd()) SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);  // no more messages reach a half-gone form
+    // The tooltip before the controls it serves: a tool whose window is already gone is never freed.
+    if (tip_) DestroyWindow(tip_);
     // Children before their containers: the reverse of creation order.
     while (!controls_.empty()) controls_.pop_back();
-    if (tip_) DestroyWindow(tip_);
     for (auto& f : fonts_) DeleteObject(f.second);
     for (auto& b : brushes_) DeleteObject(b.second);
 }

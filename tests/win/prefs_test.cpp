@@ -490,12 +490,16 @@ TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
     const int windows = threadWindowCount();
     const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const long long heap = wintest::heapBytesInUse();
     for (int i = 0; i < 100; ++i) {
         makeProgramPreferencesAvailable();
         planetPrefs()->btnCancel_Click();
         wintest::pumpMessages();
     }
     EXPECT_EQ(threadWindowCount(), windows);
+    // A few bytes of slack for a cache the system may still fill; a leak of one tooltip tool per
+    // control would be some 200 KB here.
+    EXPECT_LT(wintest::heapBytesInUse() - heap, 4096);
     // Under Wine these two read 0 (not measured); on Windows they must be back where they were.
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
