@@ -2,6 +2,7 @@
 // Our drawing and widget library: per-pixel-alpha layered forms carrying widgets, a keyed image list,
 // a drawing context, timers, the widget tooltip and the message loop.
 #include "canvas/pixels.h"
+#include "window/handles.h"
 
 #include <functional>
 #include <map>
@@ -183,10 +184,10 @@ private:
     HWND tip_ = nullptr;
     bool tipMayWait_ = true;  // before the first frame the tip is made just after it
     bool tipQueued_ = false;  // and is waiting for it
-    HFONT tipFont_ = nullptr;
-    HDC memDC_ = nullptr;
-    HBITMAP dib_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
+    win::Font tipFont_;
+    win::Bitmap dib_;
+    win::MemoryDC memDC_;
+    std::unique_ptr<win::Selection> dibSelected_;  // the DIB in the memory DC, until either goes
     PixelView view_{};
     std::unique_ptr<TextSurface> text_;  // over the DIB: goes before it
     float left_ = 0, top_ = 0;

@@ -66,10 +66,9 @@ Form::Form(const std::string& caption, int width, int height)
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    memDC_ = CreateCompatibleDC(nullptr);
-    dib_ = CreateDIBSection(memDC_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    dib_.reset(CreateDIBSection(memDC_.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (dib_) {
-        oldBitmap_ = SelectObject(memDC_, dib_);
+        dibSelected_ = std::make_unique<win::Selection>(memDC_.get(), dib_.get());
         view_ = {static_cast<uint32_t*>(bits), width, height, width};
     }
     liveForms().push_back(this);
@@ -84,12 +83,7 @@ Form::~Form() {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    if (tipFont_) DeleteObject(tipFont_);
-    if (memDC_) {
-        if (oldBitmap_) SelectObject(memDC_, oldBitmap_);
-        DeleteDC(memDC_);
-    }
-    if (dib_) DeleteObject(dib_);
+    dibSelected_.reset();  // the DIB leaves the memory DC before either is freed
 }
 
 void Form::create() const {
@@ -218,12 +212,12 @@ void Form::present(const Rect& box) {
     POINT src = {box.x, box.y};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     HWND window = hwnd();
-    if (!UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA)) {
+    if (!UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_.get(), &src, 0, &blend, ULW_ALPHA)) {
         // Some systems refuse the first update after a style change: toggling the layered style helps.
         LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
         SetWindowLongPtrW(window, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
         SetWindowLongPtrW(window, GWL_EXSTYLE, ex);
-        UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA);
+        UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_.get(), &src, 0, &blend, ULW_ALPHA);
     }
     shown_ = box;
     ++frames_;
@@ -281,8 +275,7 @@ void Form::updateToolTip() {
                              f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                              resolveFontFace(f.face).c_str());
     SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
-    if (tipFont_) DeleteObject(tipFont_);
-    tipFont_ = font;
+    tipFont_.reset(font);
     std::wstring wtext = orvelle::toWide(text);
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V1_SIZE;

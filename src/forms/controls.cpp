@@ -81,7 +81,6 @@ Control::~Control() {
         else SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    if (picture_) DeleteObject(picture_);
 }
 
 std::string Control::key() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
@@ -381,8 +380,6 @@ ControlForm::~ControlForm() {
     if (tip_) DestroyWindow(tip_);
     // Children before their containers: the reverse of creation order.
     while (!controls_.empty()) controls_.pop_back();
-    for (auto& f : fonts_) DeleteObject(f.second);
-    for (auto& b : brushes_) DeleteObject(b.second);
 }
 
 int ControlForm::toPixelsX(int twips) const { return int(std::lround(double(twips) / tppX_)); }
@@ -479,11 +476,11 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
     const int height = -std::max(1, int(std::lround(points * dpiY_ / 72.0)));
     const auto key = std::make_tuple(face, height, wanted.bold, wanted.italic);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) return it->second.get();
     HFONT font = CreateFontW(height, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, wanted.italic, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, toWide(face).c_str());
-    fonts_[key] = font;
+    fonts_[key].reset(font);
     return font;
 }
 
@@ -538,9 +535,9 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
 HBRUSH ControlForm::brushFor(int32_t colour) {
     if (colour == kDefaultColour) return GetSysColorBrush(COLOR_BTNFACE);  // the system's, not ours to free
     auto it = brushes_.find(colour);
-    if (it != brushes_.end()) return it->second;
+    if (it != brushes_.end()) return it->second.get();
     HBRUSH brush = CreateSolidBrush(COLORREF(colour));
-    brushes_[colour] = brush;
+    brushes_[colour].reset(brush);
     return brush;
 }
 

@@ -5,6 +5,7 @@
 // order. Keyboard, focus, screen readers and input methods come with the native controls.
 #include "forms/control_table.h"
 #include "forms/forms.h"
+#include "window/handles.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,7 +109,7 @@ public:
     // Image: the picture shown stretched to the control. False (and the picture unchanged) when the
     // file cannot be decoded.
     bool loadPicture(const std::string& path);
-    bool hasPicture() const { return picture_ != nullptr; }
+    bool hasPicture() const { return bool(picture_); }
     SIZE pictureSize() const { return pictureSize_; }  // in pixels, as decoded
 
     void setFocus();
@@ -151,14 +152,14 @@ private:
     int min_ = 0, max_ = 10, sliderValue_ = 0;
     int borderStyle_ = 1;
     unsigned style_ = 0;
-    HBITMAP picture_ = nullptr;
+    win::Bitmap picture_;
     SIZE pictureSize_{0, 0};
     WNDPROC nativeProc_ = nullptr;  // the native control's own window procedure, under our subclass
     static LRESULT CALLBACK frameProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK imageProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK nativeProc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT paintFrame();
-    LRESULT paintImage();
+    void paintFrame(HDC dc);
+    void paintImage(HDC dc);
 };
 
 // Where one control goes when a whole form is laid out again at once (corner resizing).
@@ -255,8 +256,8 @@ private:
     std::unordered_map<std::string, Control*> byKey_;
     std::unordered_map<HWND, Control*> byHwnd_;
     // Keyed by face, pixel height, weight and italic: one font per distinct look.
-    std::map<std::tuple<std::string, int, bool, bool>, HFONT> fonts_;
-    std::map<int32_t, HBRUSH> brushes_;
+    std::map<std::tuple<std::string, int, bool, bool>, win::Font> fonts_;
+    std::map<int32_t, win::Brush> brushes_;
     HWND tip_ = nullptr;
     int batchDepth_ = 0;
     int32_t backColor_ = kDefaultColour;

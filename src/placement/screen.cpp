@@ -7,6 +7,7 @@
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
+#include "window/handles.h"
 
 #include <windows.h>
 
@@ -17,7 +18,7 @@ namespace orvelle {
 static Where where(const char* proc) { return {proc, ModuleKind::Module, "modScreen"}; }
 
 static float twipsPerPixel(int caps, int (*toolkitValue)()) {
-    forms::WindowDC screen(nullptr);
+    win::WindowDC screen(nullptr);
     if (!screen.get()) return float(toolkitValue());
     return twipsPerPixelFor(GetDeviceCaps(screen.get(), caps));
 }
@@ -26,7 +27,7 @@ float fTwipsPerPixelX() { return twipsPerPixel(LOGPIXELSX, forms::twipsPerPixelX
 float fTwipsPerPixelY() { return twipsPerPixel(LOGPIXELSY, forms::twipsPerPixelY); }
 
 void measureScreenPixels() {
-    forms::WindowDC dc(menuForm().hwnd());
+    win::WindowDC dc(menuForm().hwnd());
     g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
     g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
 }
