@@ -3,6 +3,7 @@
 // a drawing context, timers, the widget tooltip and the message loop.
 #include "canvas/pixels.h"
 #include "window/handles.h"
+#include "window/loop.h"
 
 #include <functional>
 #include <map>
@@ -199,35 +200,15 @@ private:
     std::vector<std::shared_ptr<Widget>> widgets_;
 };
 
-// ---- timers -------------------------------------------------------------------------------------------
-class Timer {
-public:
-    Timer(unsigned intervalMs, bool enabled);
-    ~Timer();
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
-    void setEnabled(bool on);
-    bool enabled() const { return enabled_; }
-    std::function<void()> onTick;
-
-private:
-    friend LRESULT CALLBACK loopProc(HWND, UINT, WPARAM, LPARAM);
-    unsigned interval_;
-    bool enabled_ = false;
-    UINT_PTR id_;
-};
-
-// ---- the loop -----------------------------------------------------------------------------------------
-bool messageLoopRunning();
-// How many times the loop has been entered in this process (a reload must not add to it).
-int messageLoopEntries();
-// Enters the loop; returns when it ends. Refuses to nest: a call while running returns at once.
-void runMessageLoop();
-void quitMessageLoop();
-
-// Loads the common controls (tooltips, sliders) before the first window that needs them: a launch
-// does not wait for them before its first frame.
-void useCommonControls();
+// ---- timers and the loop: the window base's -----------------------------------------------------------
+using win::messageLoopEntries;
+using win::messageLoopRunning;
+using win::quitMessageLoop;
+using win::runAfter;
+using win::runMessageLoop;
+using win::runSoon;
+using win::Timer;
+using win::useCommonControls;
 
 // Process-wide GDI+ session, started once before anything draws.
 class GdiplusSession {
@@ -241,13 +222,4 @@ private:
     ULONG_PTR token_ = 0;
 };
 
-}  // namespace canvas
-
-namespace canvas {
-// Runs `job` once the current message has been handled: for work that tears down the window whose
-// handler asked for it.
-void runSoon(std::function<void()> job);
-// Runs `job` once, `ms` milliseconds from now, when the loop gets to it (timer messages wait for
-// everything else: queued work, input, painting).
-void runAfter(unsigned ms, std::function<void()> job);
 }  // namespace canvas

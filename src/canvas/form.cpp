@@ -1,6 +1,7 @@
 #include "canvas/canvas.h"
 
 #include "util/wide.h"
+#include "window/dpi.h"
 #include "window/edge.h"
 
 #include <algorithm>
@@ -13,20 +14,6 @@ namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
-
-void registerFormClass(WNDPROC proc) {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSW wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.lpszClassName = kFormClass;
-    RegisterClassW(&wc);
-    done = true;
-}
 
 int shiftMask() {
     return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
@@ -56,7 +43,7 @@ void Widget::setToolTipText(const std::string& text) {
 
 Form::Form(const std::string& caption, int width, int height)
     : caption_(orvelle::toWide(caption)), width_(width), height_(height) {
-    registerFormClass(&win::proc<&Form::proc>);
+    win::registerClass(kFormClass, &win::proc<&Form::proc>, CS_DBLCLKS);
     // The window itself is made at its first use (hwnd()): a form that start-up only prepares, like the
     // about panel, costs a launch no window.
     BITMAPINFO bi = {};
@@ -263,28 +250,18 @@ void Form::updateToolTip() {
             }
             return;
         }
-        useCommonControls();
         // Unowned: under Wine a window that owns a popup can no longer be made topmost. The form
         // destroys the tip itself.
-        tip_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+        tip_ = win::makeToolTip(0);
     }
     const Font& f = sharedToolTip().font;
-    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), 96, 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
+    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), win::logicalDpi(), 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
                              f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                              resolveFontFace(f.face).c_str());
     SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
     tipFont_.reset(font);
-    std::wstring wtext = orvelle::toWide(text);
-    TOOLINFOW ti = {};
-    ti.cbSize = TTTOOLINFOW_V1_SIZE;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = hwnd_;
-    ti.uId = UINT_PTR(hwnd_);
-    ti.lpszText = const_cast<wchar_t*>(wtext.c_str());
-    SendMessageW(tip_, TTM_DELTOOLW, 0, LPARAM(&ti));
-    if (!text.empty()) SendMessageW(tip_, TTM_ADDTOOLW, 0, LPARAM(&ti));
+    win::removeTool(tip_, hwnd_, hwnd_);
+    if (!text.empty()) win::addTool(tip_, hwnd_, hwnd_, orvelle::toWide(text));
 }
 
 LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

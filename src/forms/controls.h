@@ -37,7 +37,7 @@ using MouseHandler = std::function<void(int button, int shift, float x, float y)
 // Raises a mouse event from a window message: the button (1 left, 2 right, 4 middle, 0 for a move),
 // the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the point in twips. The handler runs as a copy: it may
 // replace the control's handlers or close the window.
-void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int twipsX, int twipsY);
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y);
 
 class Control {
 public:
@@ -226,11 +226,6 @@ public:
     // The control that pressed the mouse and keeps it until release, even when it hides itself.
     void capture(Control* c);
 
-    // Twips to pixels, for this screen.
-    int toPixelsX(int twips) const;
-    int toPixelsY(int twips) const;
-    int twipsX() const { return tppX_; }
-    int twipsY() const { return tppY_; }
 
     // A close request from the title bar's X, Alt+F4 or Escape.
     std::function<void()> onClose;
@@ -263,8 +258,7 @@ private:
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;
     int nextId_ = 1000;
-    int tppX_ = 15, tppY_ = 15;
-    int dpiY_ = 96;
+    int dpi_ = 96;  // of the screen when the form was made: its fonts are measured with it
     HWND lastFocus_ = nullptr;
 };
 

@@ -11,10 +11,6 @@
 
 namespace forms {
 
-// Twips per pixel of the screen, for converting a form's twips to the window's pixels.
-int twipsPerPixelX();
-int twipsPerPixelY();
-
 class Form {
 public:
     Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner = nullptr);

@@ -2,6 +2,7 @@
 
 #include "util/errors.h"
 #include "util/shell.h"
+#include "window/dpi.h"
 
 #include <memory>
 #include <objidl.h>
@@ -59,7 +60,7 @@ HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     picture_.reset(loadHelpPicture(size_));
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
-    setSize((r.right - r.left) * forms::twipsPerPixelX(), (r.bottom - r.top) * forms::twipsPerPixelY());
+    setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));
 }
 
 HelpForm::~HelpForm() = default;

@@ -5,6 +5,7 @@
 #include "startup/globals.h"
 #include "startup/settings.h"
 #include "util/errors.h"
+#include "window/dpi.h"
 
 namespace orvelle {
 
@@ -12,7 +13,7 @@ void readPrefsPosition(forms::Form& prefs) {
     guarded({"readPrefsPosition", ModuleKind::Module, "modScreen"}, [&] {
         g.settings.formXPos = readSettingDirect(&Settings::formXPos);
         g.settings.formYPos = readSettingDirect(&Settings::formYPos);
-        const int screenHeightTwips = GetSystemMetrics(SM_CYSCREEN) * forms::twipsPerPixelY();
+        const int screenHeightTwips = win::pixelsToTwips(GetSystemMetrics(SM_CYSCREEN));
         const PrefsOrigin at = prefsStartPosition(g.settings.formXPos, g.settings.formYPos, g.screenWidthTwips,
                                                   screenHeightTwips, prefs.width(), prefs.height());
         prefs.setLeft(at.left);

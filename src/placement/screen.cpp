@@ -7,6 +7,7 @@
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
+#include "window/dpi.h"
 #include "window/handles.h"
 
 #include <windows.h>
@@ -15,16 +16,10 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Module, "modScreen"}; }
+static constexpr ModuleOf where{ModuleKind::Module, "modScreen"};
 
-static float twipsPerPixel(int caps, int (*toolkitValue)()) {
-    win::WindowDC screen(nullptr);
-    if (!screen.get()) return float(toolkitValue());
-    return twipsPerPixelFor(GetDeviceCaps(screen.get(), caps));
-}
-
-float fTwipsPerPixelX() { return twipsPerPixel(LOGPIXELSX, forms::twipsPerPixelX); }
-float fTwipsPerPixelY() { return twipsPerPixel(LOGPIXELSY, forms::twipsPerPixelY); }
+float fTwipsPerPixelX() { return twipsPerPixelFor(win::logicalDpi()); }
+float fTwipsPerPixelY() { return twipsPerPixelFor(win::logicalDpi()); }
 
 void measureScreenPixels() {
     win::WindowDC dc(menuForm().hwnd());

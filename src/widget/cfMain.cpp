@@ -22,7 +22,7 @@ namespace orvelle {
 cwPlanet* planetWidget = nullptr;
 cwAbout* aboutWidget = nullptr;
 
-static Where where(const char* proc) { return {proc, ModuleKind::ClassModule, "cfMain"}; }
+static constexpr ModuleOf where{ModuleKind::ClassModule, "cfMain"};
 
 static std::unique_ptr<cfMain>& mainInstance() {
     static std::unique_ptr<cfMain> instance;
