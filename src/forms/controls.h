@@ -5,6 +5,7 @@
 // order. Keyboard, focus, screen readers and input methods come with the native controls.
 #include "forms/control_table.h"
 #include "forms/forms.h"
+#include "util/file_picker.h"
 #include "window/handles.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ using MouseHandler = std::function<void(int button, int shift, float x, float y)
 // replace the control's handlers or close the window.
 void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y);
 
-class Control {
+class Control : public orvelle::TextHolder {
 public:
     Control(ControlForm& form, Kind kind, std::string name, int index, Control* container);
     ~Control();
@@ -73,8 +74,8 @@ public:
     // Caption of buttons, check boxes, labels and frames; the text of text boxes.
     std::string caption() const;
     void setCaption(const std::string& text);
-    std::string text() const { return caption(); }
-    void setText(const std::string& text) { setCaption(text); }
+    std::string text() const override { return caption(); }
+    void setText(const std::string& text) override { setCaption(text); }
 
     const std::string& toolTipText() const { return toolTip_; }
     void setToolTipText(const std::string& text);
