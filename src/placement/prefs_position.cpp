@@ -7,6 +7,7 @@
 #include "startup/settings.h"
 #include "util/errors.h"
 #include "util/files.h"
+#include "window/dpi.h"
 
 namespace orvelle {
 
@@ -14,16 +15,16 @@ void readPrefsPosition(forms::Form& prefs) {
     guarded({"readPrefsPosition", ModuleKind::Module, "modScreen"}, [&] {
         g.settings.formXPos = readSettingDirect(&Settings::formXPos);
         g.settings.formYPos = readSettingDirect(&Settings::formYPos);
-        const int screenHeightTwips = GetSystemMetrics(SM_CYSCREEN) * forms::twipsPerPixelY();
+        const int screenHeightTwips = win::pixelsToTwips(GetSystemMetrics(SM_CYSCREEN));
         const PrefsOrigin at = prefsStartPosition(g.settings.formXPos, g.settings.formYPos, g.screenWidthTwips,
                                                   screenHeightTwips, prefs.width(), prefs.height());
         // Fitted in pixels, and written back only when it moved, so a window on screen keeps its twips.
-        const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
-        int left = at.left / tppX, top = at.top / tppY;
+        int left = win::twipsToPixels(at.left), top = win::twipsToPixels(at.top);
         const int wasLeft = left, wasTop = top;
-        fitOnWorkArea(left, top, prefs.width() / tppX, prefs.height() / tppY, workAreaRects());
-        prefs.setLeft(left == wasLeft ? at.left : left * tppX);
-        prefs.setTop(top == wasTop ? at.top : top * tppY);
+        fitOnWorkArea(left, top, win::twipsToPixels(prefs.width()), win::twipsToPixels(prefs.height()),
+                      workAreaRects());
+        prefs.setLeft(left == wasLeft ? at.left : win::pixelsToTwips(left));
+        prefs.setTop(top == wasTop ? at.top : win::pixelsToTwips(top));
     });
 }
 

@@ -16,7 +16,7 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Form, "frmTimer"}; }
+static constexpr ModuleOf where{ModuleKind::Form, "frmTimer"};
 
 static std::unique_ptr<FrmTimer>& instance() {
     static std::unique_ptr<FrmTimer> t;
