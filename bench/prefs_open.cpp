@@ -18,6 +18,7 @@
 #include "startup/globals.h"
 #include "startup/settings.h"
 #include "widget/cfMain.h"
+#include "window/dpi.h"
 
 #include <commctrl.h>
 
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
     PlanetPrefs& p = *planetPrefs();
     p.at("chkEnableResizing").setValue(1);
     pump();
-    const int from = p.height() * 5 / 4, to = from + 12 * forms::twipsPerPixelY();
+    const int from = p.height() * 5 / 4, to = from + win::pixelsToTwips(12);
     auto programStep = [&](int h) {
         p.setSize(p.width(), h);  // the drag's new size: the window scales itself
         paintAll(p.hwnd());
