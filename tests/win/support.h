@@ -101,6 +101,22 @@ inline void pumpMessages() {
     }
 }
 
+// Bytes in use in every heap of the process: the system's own allocations (windows, tooltips, menus)
+// as well as ours. Under Wine a repeated round trip that frees everything leaves it where it was.
+inline long long heapBytesInUse() {
+    HANDLE heaps[64];
+    const DWORD n = GetProcessHeaps(64, heaps);
+    long long total = 0;
+    for (DWORD i = 0; i < n && i < 64; ++i) {
+        PROCESS_HEAP_ENTRY e = {};
+        HeapLock(heaps[i]);
+        while (HeapWalk(heaps[i], &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += e.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return total;
+}
+
 // ---- a copy of this test program, run as a child ------------------------------------------------------
 // Some behaviour belongs to a process as a whole (the Windows version it was started under, the folder
 // it was started from): a test then runs itself again, in a copy, with a role in ORVELLE_TEST_ROLE.
