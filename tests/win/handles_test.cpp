@@ -63,10 +63,10 @@ TEST(Handles, MovingHandsTheHandleOnAndReleasingGivesItAway) {
     win::Brush c;
     c = std::move(b);
     EXPECT_TRUE(gdiAlive(h));
-    HGDIOBJ given = c.release();
+    const HBRUSH given = c.release();
     EXPECT_EQ(win::liveHandles(), before);
     EXPECT_TRUE(gdiAlive(given)) << "released, not freed";
-    DeleteObject(given);
+    win::Brush newOwner(given);
 }
 
 TEST(Handles, ASelectionPutsBackWhatItReplacedAndContextsAreCounted) {

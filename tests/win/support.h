@@ -11,6 +11,7 @@
 #include "util/dialogs.h"
 #include "util/shell.h"
 #include "widget/cfMain.h"
+#include "window/handles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -232,20 +233,16 @@ inline std::vector<uint32_t> captureScreen(const RECT& r) {
     bi.bmiHeader.biHeight = -h;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
+    const win::WindowDC screen(nullptr);
+    const win::MemoryDC mem(screen.get());
     void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    const win::Bitmap dib(CreateDIBSection(mem.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const win::Selection selected(mem.get(), dib.get());
+    BitBlt(mem.get(), 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
     GdiFlush();
     const uint32_t* p = static_cast<const uint32_t*>(bits);
     out.assign(p, p + size_t(w) * h);
     for (uint32_t& v : out) v &= 0xFFFFFF;
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
     return out;
 }
 
