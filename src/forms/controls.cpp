@@ -292,6 +292,9 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     const WNDPROC own = c->nativeProc_;
     if (msg == WM_CONTEXTMENU && lp != LPARAM(-1) && c->onMouseDown) return 0;  // the right button is ours
     const LRESULT r = CallWindowProcW(own, hwnd, msg, wp, lp);
+    // A click's handler may have waited in a dialog while the form was unloaded: then the window, and
+    // the control with it, is gone, and nothing of it may be read.
+    if (!IsWindow(hwnd)) return r;
     const MouseHandler* handler = nullptr;
     switch (msg) {
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: handler = &c->onMouseDown; break;

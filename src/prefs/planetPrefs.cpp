@@ -72,6 +72,7 @@ void PlanetPrefs::Form_Load() {
     prefsTabHeight = 0;
     prefsIconSize = 600;
     prefsLoaded = true;
+    open_ = std::make_shared<const bool>(true);
     at("btnSave").setEnabled(false);
     readPrefsPosition(*this);
     setframeHeights();
@@ -87,6 +88,7 @@ void PlanetPrefs::Form_Load() {
 
 void PlanetPrefs::Form_Unload() {
     prefsLoaded = false;
+    open_.reset();
     positionTimer.setEnabled(false);
     themeTimer.setEnabled(false);
     writePrefsPosition(*this);
@@ -189,7 +191,9 @@ void PlanetPrefs::adjustPrefsControls() {
         int number = 0;
         std::string description;
         describeCurrentException(number, description);
-        msgBox(errorMessageText(number, description, w) + " on line 0", MB_OK);
+        const std::weak_ptr<const bool> open = openToken();
+        msgBox(hwnd(), errorMessageText(number, description, w) + " on line 0", MB_OK);
+        if (open.expired()) return;
     }
     filling_ = false;
 }
@@ -483,11 +487,15 @@ void PlanetPrefs::sliOpacity_Change() {
 void PlanetPrefs::browseFor(const char* box, const char* procedure) {
     const Where w = where(procedure);
     std::string chosen;
-    guarded(w, [&] { chooseTargetFile(at(box).text(), chosen); });
-    if (chosen.empty()) return;
+    const std::weak_ptr<const bool> open = openToken();
+    guarded(w, [&] { chooseTargetFile(at(box).text(), chosen, hwnd()); });
+    // The window may have been closed, and deleted, while the dialog was up: then nothing of it is
+    // touched, and nothing is asked on its behalf.
+    if (open.expired() || chosen.empty()) return;
     guarded(w, [&] { at(box).setText(chosen); });
     if (fFExists(chosen)) return;
-    if (msgBox("The file doesn't currently exist, do you want me to create the chosen file, "
+    if (msgBox(hwnd(),
+               "The file doesn't currently exist, do you want me to create the chosen file, "
                "   -  are you sure?",
                MB_YESNO) != IDYES)
         return;
@@ -506,12 +514,13 @@ void PlanetPrefs::btnHelp_Click() {
     guarded(where("btnHelp_Click"), [this] {
         const std::string chm = programFolder() + "\\help\\Help.chm";
         if (fFExists(chm)) shellOpen({hwnd(), "Open", chm, "", programFolder(), SW_SHOWNORMAL});
-        else msgBox("The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
+        else msgBox(hwnd(), "The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
     });
 }
 
 void PlanetPrefs::btnAboutDebugInfo_Click() {
-    guarded(where("btnAboutDebugInfo_Click"), [] { msgBox("The debug mode is not yet enabled.", MB_OK); });
+    guarded(where("btnAboutDebugInfo_Click"),
+            [this] { msgBox(hwnd(), "The debug mode is not yet enabled.", MB_OK); });
 }
 
 // ---- Save and Close ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "prefs/resize_rules.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace orvelle {
@@ -20,6 +21,10 @@ public:
     ~PlanetPrefs() override;
 
     bool IsVisible() const;
+    // Expires when the window is closed or deleted. A handler that waits in a dialog or a menu keeps a
+    // copy across the wait and asks it before it touches the window again: the window can be unloaded
+    // from elsewhere meanwhile (the widget's Reload or Quit stay usable while a dialog is up).
+    std::weak_ptr<const bool> openToken() const { return open_; }
     bool prefsLoaded = false;
     bool prefsResizingEnabled = false;
     int prefsTabHeight = 0;
@@ -121,6 +126,7 @@ private:
     void showWidgetPositionIn(const char* leftBox, const char* topBox);
     bool filling_ = false;
     bool resizing_ = false;
+    std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;
 };

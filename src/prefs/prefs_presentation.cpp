@@ -144,8 +144,9 @@ void PlanetPrefs::showHoverHelp(const Control& c) {
 // ---- the window's menu ---------------------------------------------------------------------------------
 
 void PlanetPrefs::popupPrefsMenu() {
+    const std::weak_ptr<const bool> open = openToken();
     const std::string chosen = menu_.popup(hwnd());
-    if (!chosen.empty()) runPrefsMenuItem(chosen);
+    if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
 }
 
 void PlanetPrefs::runPrefsMenuItem(const std::string& name) {
@@ -175,7 +176,11 @@ void PlanetPrefs::mnuClosePreferences_Click() { btnCancel_Click(); }
 
 void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
     const Where w = where("applyThemeStep");
-    if (step.message) msgBox(step.message, MB_OK);
+    if (step.message) {
+        const std::weak_ptr<const bool> open = openToken();
+        msgBox(hwnd(), step.message, MB_OK);
+        if (open.expired()) return;
+    }
     guarded(w, [&] {
         if (step.autoCaption) menu_.setCaption("mnuAuto", step.autoCaption);
         if (step.autoChecked >= 0) menu_.setChecked("mnuAuto", step.autoChecked == 1);
@@ -352,7 +357,12 @@ void PlanetPrefs::btnPrefsFont_Click() {
         std::int16_t size = std::int16_t(stored.size), weight = 0, style = 0;
         std::int32_t colour = stored.colour;
         bool italic = stored.italic, underline = false, confirmed = false;
-        changeFont(*this, true, name, size, weight, style, colour, italic, underline, confirmed);
+        // The dialog is modal to this window; the window is given the font only once it is known to be
+        // still there when the dialog returns.
+        const std::weak_ptr<const bool> open = openToken();
+        changeFont(*this, false, name, size, weight, style, colour, italic, underline, confirmed);
+        if (open.expired()) return;
+        if (confirmed && !name.empty()) changeFormFont(*this, name, size, weight, style, italic, colour);
 
         // Stored whether the user confirmed or not: a cancel writes back what was read.
         const StoredFont chosen{name, size, italic, colour};
@@ -414,8 +424,10 @@ void PlanetPrefs::fraDefaultEditor_MouseMove() {
 }
 
 void PlanetPrefs::lblGitHub_DblClick() {
-    if (msgBox("This option opens a browser window and take you straight to Github. Proceed?",
-               MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    const std::weak_ptr<const bool> open = openToken();
+    if (msgBox(hwnd(), "This option opens a browser window and take you straight to Github. Proceed?",
+               MB_YESNO | MB_ICONEXCLAMATION) != IDYES ||
+        open.expired())
         return;
     shellOpen({hwnd(), "Open", kRepositoryPage, "", programFolder(), SW_SHOWNORMAL});
 }

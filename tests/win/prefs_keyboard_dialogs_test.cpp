@@ -1,0 +1,143 @@
+// The preferences window as a keyboard user and its own dialogs meet it: dialogs and boxes owned by the
+// window, and the window closed under them from inside their own loop.
+#include "support.h"
+
+#include "prefs/planetPrefs.h"
+#include "util/file_picker.h"
+#include "util/files.h"
+
+namespace {
+
+using namespace orvelle;
+using forms::Control;
+using wintest::Keys;
+using wintest::ModalJob;
+using wintest::threadWindowOfClass;
+
+class PrefsKeys : public wintest::WinTest {
+protected:
+    void TearDown() override {
+        setFilePickerHook(nullptr);
+        WinTest::TearDown();
+    }
+    PlanetPrefs& openShown(const Keys& keys = {}) {
+        startWidget(keys);
+        PlanetPrefs& p = loadedPrefs();
+        p.show();
+        SetForegroundWindow(p.hwnd());
+        wintest::pumpMessages();
+        return p;
+    }
+    static void click(Control& c) {
+        SendMessageW(c.hwnd(), BM_CLICK, 0, 0);
+        wintest::pumpMessages();
+    }
+    // The window closed as its Close does, from inside whatever loop is running: the loop then also
+    // runs what was queued, so the window object goes there too.
+    static void closeFromInside(HWND prefs) {
+        SendMessageW(prefs, WM_CLOSE, 0, 0);
+        wintest::pumpMessages();
+    }
+};
+
+// ---- owned dialogs -------------------------------------------------------------------------------------
+
+TEST_F(PrefsKeys, TheRealDialogsAreModalToTheWindowAndEndWithIt) {
+    const struct {
+        const char* button;
+    } cases[] = {{"btnOpenFile"}, {"btnPrefsFont"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        PlanetPrefs& p = openShown({{"lastSelectedTab", "development"}, {"debug", "1"}});
+        const HWND window = p.hwnd();
+        HWND owner = nullptr;
+        bool windowTookInput = true;
+        ModalJob::after(200, [&] {
+            HWND d = threadWindowOfClass(L"#32770");
+            if (!d) return false;
+            owner = GetWindow(d, GW_OWNER);
+            windowTookInput = IsWindowEnabled(window) != FALSE;
+            closeFromInside(window);
+            return true;
+        });
+        click(p.at(c.button));
+        ModalJob::drain();
+        wintest::pumpMessages();
+        EXPECT_EQ(owner, window);
+        EXPECT_FALSE(windowTookInput);
+        EXPECT_EQ(prefsWindow(), nullptr);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(threadWindowOfClass(L"#32770"), nullptr);  // the dialog went with its window
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(PrefsKeys, APickerWhoseWindowClosedUnderItTouchesNothingAndWorksAgain) {
+    const std::string missing = folder() + "\\new.txt";
+    std::vector<HWND> owners;
+    bool closeUnderIt = true;
+    setFilePickerHook([&](const FilePickerRequest& r, std::string& path, std::string&) {
+        owners.push_back(r.owner);
+        if (closeUnderIt) closeFromInside(prefsWindow()->hwnd());
+        path = missing;
+        return true;
+    });
+    boxAnswer = IDYES;
+    {
+        PlanetPrefs& p = openShown();
+        const HWND window = p.hwnd();
+        click(p.at("btnOpenFile"));
+        ASSERT_EQ(owners.size(), 1u);
+        EXPECT_EQ(owners[0], window);
+    }
+    EXPECT_EQ(prefsWindow(), nullptr);
+    EXPECT_TRUE(boxes.empty());  // neither an error nor a question on behalf of a window that is gone
+    EXPECT_FALSE(fFExists(missing));
+
+    // Opened again, the picker fills the box and asks about the missing file as before.
+    closeUnderIt = false;
+    PlanetPrefs& again = loadedPrefs();
+    again.show();
+    click(again.at("btnOpenFile"));
+    ASSERT_EQ(owners.size(), 2u);
+    EXPECT_EQ(owners[1], again.hwnd());
+    EXPECT_EQ(again.at("txtOpenFile").text(), missing);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(fFExists(missing));
+}
+
+TEST_F(PrefsKeys, MessageBoxesAreOwnedByTheWindowAndAClosedWindowIsNotActedFor) {
+    PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
+    const HWND window = p.hwnd();
+    // A real box: owned by the window, which takes no input until it is answered.
+    setMsgBoxHook(nullptr);
+    HWND owner = nullptr;
+    bool windowTookInput = true;
+    ModalJob::after(200, [&] {
+        HWND d = threadWindowOfClass(L"#32770");
+        if (!d) return false;
+        owner = GetWindow(d, GW_OWNER);
+        windowTookInput = IsWindowEnabled(window) != FALSE;
+        PostMessageW(d, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    click(p.at("btnAboutDebugInfo"));
+    ModalJob::drain();
+    EXPECT_EQ(owner, window);
+    EXPECT_FALSE(windowTookInput);
+    EXPECT_TRUE(IsWindowEnabled(window));
+
+    // The repository question answered Yes after the window was closed under it: nothing is opened
+    // for a window that is gone, and nothing is reported.
+    setMsgBoxHook([&](const std::string& text, unsigned style, const std::string& title) {
+        boxes.push_back({text, style, title});
+        closeFromInside(window);
+        return IDYES;
+    });
+    p.lblGitHub_DblClick();
+    EXPECT_EQ(prefsWindow(), nullptr);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(shells.empty());
+}
+
+}  // namespace
