@@ -108,7 +108,8 @@ void PlanetPrefs::Form_Resize() {
     const Where w = where("Form_Resize");
     ResizeDecision d;
     guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
+        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
+                               smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
@@ -123,6 +124,11 @@ void PlanetPrefs::Form_Resize() {
     resizing_ = false;
 }
 
+int PlanetPrefs::smallestResizingHeight() const {
+    if (!layout_.recorded()) return 0;
+    return orvelle::smallestResizingHeight(layout_.recordedHeight(), height() - scaleHeight());
+}
+
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_SIZE) {
         LRESULT r = forms::ControlForm::handle(msg, wp, lp);
@@ -133,9 +139,21 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          forms::twipsPerPixelX(), forms::twipsPerPixelY());
+                                                          forms::twipsPerPixelX(), forms::twipsPerPixelY(),
+                                                          smallestResizingHeight());
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
+    }
+    if (msg == WM_GETMINMAXINFO && prefsResizingEnabled) {
+        // The system and the window manager learn the floor too, so no drag of theirs goes below it.
+        LRESULT result = forms::ControlForm::handle(msg, wp, lp);
+        if (const int smallest = smallestResizingHeight()) {
+            MINMAXINFO& info = *reinterpret_cast<MINMAXINFO*>(lp);
+            const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+            info.ptMinTrackSize.y = (smallest + tppY - 1) / tppY;
+            info.ptMinTrackSize.x = (proportionalWidthForHeight(smallest) + tppX - 1) / tppX;
+        }
+        return result;
     }
     return forms::ControlForm::handle(msg, wp, lp);
 }

@@ -122,6 +122,8 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
+    // The floor of corner resizing for the recorded layout, outer twips; 0 before one is recorded.
+    int smallestResizingHeight() const;
     void browseFor(const char* box, const char* procedure);
     void showWidgetPositionIn(const char* leftBox, const char* topBox);
     bool filling_ = false;
