@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 
 namespace forms {
 
@@ -19,8 +19,8 @@ using orvelle::toWide;
 namespace {
 
 // Every live control form, for the message loop's dialog keyboard handling.
-std::set<HWND>& liveForms() {
-    static std::set<HWND> forms;
+std::map<HWND, ControlForm*>& liveForms() {
+    static std::map<HWND, ControlForm*> forms;
     return forms;
 }
 
@@ -61,9 +61,28 @@ const char* kindName(Kind kind) {
 
 bool preTranslateFormMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
-    const std::set<HWND> forms = liveForms();  // a key may close a form
-    for (HWND h : forms)
-        if ((msg.hwnd == h || IsChild(h, msg.hwnd)) && IsDialogMessageW(h, &msg)) return true;
+    const std::map<HWND, ControlForm*> forms = liveForms();  // a key may close a form
+    for (const auto& entry : forms) {
+        const HWND h = entry.first;
+        if (msg.hwnd != h && !IsChild(h, msg.hwnd)) continue;
+        ControlForm& form = *entry.second;
+        const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+        const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+        if (up && form.usedKey_ && form.usedKey_ == msg.wParam) {
+            form.usedKey_ = 0;
+            return true;
+        }
+        if (down && form.onKeyDown) {
+            const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+                              (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+            const auto handler = form.onKeyDown;  // the key may close the form
+            if (handler(int(msg.wParam), shift)) {
+                if (liveForms().count(h)) form.usedKey_ = msg.wParam;
+                return true;
+            }
+        }
+        if (IsDialogMessageW(h, &msg)) return true;
+    }
     return false;
 }
 
@@ -373,7 +392,7 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
                            0, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
     SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
-    liveForms().insert(hwnd());
+    liveForms()[hwnd()] = this;
 }
 
 ControlForm::~ControlForm() {

@@ -233,6 +233,10 @@ public:
 
     // A close request from the title bar's X, Alt+F4 or Escape.
     std::function<void()> onClose;
+    // A key pressed anywhere in the form, before its controls and the dialog keys see it (the form's
+    // key preview): the virtual key and the shift mask (1 Shift, 2 Ctrl, 4 Alt). True when the form
+    // used the key; then neither the key nor its release goes any further.
+    std::function<bool(int keyCode, int shift)> onKeyDown;
     std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseMove;
 
 protected:
@@ -246,6 +250,7 @@ protected:
 
 private:
     friend class Control;
+    friend bool preTranslateFormMessage(MSG& msg);
     Control* byWindow(HWND h) const;
     LRESULT colour(HDC dc, HWND h, bool edit);
     void addTool(Control& c);
@@ -262,6 +267,7 @@ private:
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;
     int nextId_ = 1000;
+    WPARAM usedKey_ = 0;  // the key onKeyDown used, until its release
     int tppX_ = 15, tppY_ = 15;
     int dpiY_ = 96;
     HWND lastFocus_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "prefs/control_rules.h"
 
+#include <algorithm>
+
 namespace orvelle {
 
 const PrefsTab kPrefsTabs[8] = {
@@ -28,6 +30,18 @@ const PrefsTab* findPrefsTab(const std::string& key) {
     for (const PrefsTab& t : kPrefsTabs)
         if (key == t.key) return &t;
     return nullptr;
+}
+
+const PrefsTab& neighbourTab(const PrefsTab* current, int step) {
+    // The row as the screen shows it; the table itself is in the order the remembered page is sought.
+    const PrefsTab* row[8];
+    for (int i = 0; i < 8; ++i) row[i] = &kPrefsTabs[i];
+    std::sort(row, row + 8, [](const PrefsTab* a, const PrefsTab* b) { return a->buttonLeft < b->buttonLeft; });
+    int at = -1;
+    for (int i = 0; i < 8; ++i)
+        if (row[i] == current) at = i;
+    if (at < 0) at = step > 0 ? -1 : 0;  // the steps count from just outside the row
+    return *row[((at + step) % 8 + 8) % 8];
 }
 
 int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {

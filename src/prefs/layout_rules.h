@@ -24,6 +24,10 @@ struct PrefsTab {
 extern const PrefsTab kPrefsTabs[8];
 // The tab whose key is exactly this (case matters), or null.
 const PrefsTab* findPrefsTab(const std::string& key);
+// The tab `step` places from `current` along the row as the screen shows it (left to right by the
+// buttons' left edges), wrapping at both ends. From none, a step forward lands on the first tab on
+// screen and a step back on the last.
+const PrefsTab& neighbourTab(const PrefsTab* current, int step);
 
 namespace prefsLayout {
 constexpr int gutter = 240;

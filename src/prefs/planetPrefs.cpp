@@ -60,6 +60,7 @@ PlanetPrefs::PlanetPrefs()
     bindHandlers();
     bindPresentationHandlers();
     onClose = [this] { btnCancel_Click(); };
+    onKeyDown = [this](int keyCode, int shift) { return Form_KeyDown(keyCode, shift); };
     positionTimer.onTick = [this] { writePrefsPosition(*this); };
     Form_Load();
 }
@@ -294,6 +295,34 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         at("lblAsterix").setVisible(!about);
         at("chkEnableResizing").setVisible(about);
     });
+}
+
+void PlanetPrefs::showPageAfter(int step) {
+    const PrefsTab* current = nullptr;
+    for (const PrefsTab& t : kPrefsTabs)
+        if (at(t.page).visible()) current = &t;
+    picButtonMouseUpEvent(neighbourTab(current, step));
+    // The keyboard lands on the new page's first control, as in a property sheet.
+    if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
+}
+
+bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
+    // What a property sheet answers before its controls: the neighbouring pages and the window's menu.
+    static const struct {
+        int key, shift;  // shift mask: 1 Shift, 2 Ctrl, 4 Alt
+        int pageStep;    // 0: the window's menu
+    } kKeys[] = {
+        {VK_TAB, 2, 1},   {VK_TAB, 3, -1},  // Ctrl+Tab, Ctrl+Shift+Tab
+        {VK_NEXT, 2, 1},  {VK_PRIOR, 2, -1},  // Ctrl+Page Down, Ctrl+Page Up
+        {VK_F10, 1, 0},   {VK_APPS, 0, 0},  // Shift+F10, the Menu key
+    };
+    for (const auto& k : kKeys) {
+        if (k.key != keyCode || k.shift != shift) continue;
+        if (k.pageStep == 0) return popupPrefsMenuFromKeyboard();
+        showPageAfter(k.pageStep);
+        return true;
+    }
+    return false;
 }
 
 void PlanetPrefs::showLastTab() {

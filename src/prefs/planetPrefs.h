@@ -43,6 +43,8 @@ public:
     void showLastTab();
     void picButtonMouseUpEvent(const PrefsTab& tab);
     void clearBorderStyle();
+    // The page `step` tabs along the row from the one shown (Ctrl+Tab and friends), as a click on it.
+    void showPageAfter(int step);
     void loadPrefsAboutText();
     // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
     void setIconImages(const std::string& shade);
@@ -76,9 +78,15 @@ public:
     // The balloon help of a page frame or of the two controls that have one, where its setting allows.
     void showHoverHelp(const forms::Control& c);
 
+    // Keys the window takes before its controls (Ctrl+Tab, Shift+F10, ...); true when one was used.
+    bool Form_KeyDown(int keyCode, int shift);
+
     // The window's own menu: on the window, its pages and the About text.
     forms::PopupMenu& prefsMnuPopmenu() { return menu_; }
     void popupPrefsMenu();
+    // Shift+F10 or the Menu key: the same menu at the focused control. False where the focused
+    // control has a menu of its own that the key opens instead (a text box's edit menu).
+    bool popupPrefsMenuFromKeyboard();
     void runPrefsMenuItem(const std::string& name);
     void mnuAbout_Click();
     void mnuCoffee_Click();

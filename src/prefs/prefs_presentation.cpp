@@ -149,6 +149,27 @@ void PlanetPrefs::popupPrefsMenu() {
     if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
 }
 
+bool PlanetPrefs::popupPrefsMenuFromKeyboard() {
+    const HWND focus = GetFocus();
+    const Control* focused = nullptr;
+    for (const auto& c : controls())
+        if (c->hwnd() == focus) focused = c.get();
+    // A text box keeps its own edit menu, as its right button does; the About text's right button
+    // opens the window's menu, and so does its key.
+    if (focused && focused->kind() == forms::Kind::TextBox && !focused->onMouseDown) return false;
+    RECT r = {};
+    if (focused) {
+        GetWindowRect(focused->hwnd(), &r);
+    } else {
+        GetClientRect(hwnd(), &r);
+        MapWindowPoints(hwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+    }
+    const std::weak_ptr<const bool> open = openToken();
+    const std::string chosen = menu_.popup(hwnd(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
+    return true;
+}
+
 void PlanetPrefs::runPrefsMenuItem(const std::string& name) {
     using H = void (PlanetPrefs::*)();
     static const struct {

@@ -1,11 +1,16 @@
-// The preferences window as a keyboard user and its own dialogs meet it: dialogs and boxes owned by the
-// window, and the window closed under them from inside their own loop; the smallest corner size.
+// The preferences window as a keyboard user and its own dialogs meet it: Ctrl+Tab between the pages,
+// the window's menu from the keyboard, dialogs and boxes owned by the window, and the window closed
+// under them from inside their own loop; the smallest corner size.
 #include "support.h"
 
+#include "prefs/layout_rules.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/resize_rules.h"
 #include "util/file_picker.h"
 #include "util/files.h"
+
+#include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -33,6 +38,26 @@ protected:
         SendMessageW(c.hwnd(), BM_CLICK, 0, 0);
         wintest::pumpMessages();
     }
+    // A key pressed and released while the focus is where it is, with the modifiers held, through the
+    // message loop's keyboard handling.
+    static void press(UINT key, std::initializer_list<int> held = {}) {
+        BYTE saved[256], state[256];
+        GetKeyboardState(saved);
+        std::memcpy(state, saved, sizeof state);
+        for (int m : held) state[m] |= 0x80;
+        SetKeyboardState(state);
+        const bool sys = key == VK_F10;
+        MSG down = {GetFocus(), UINT(sys ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 1, 0, {0, 0}};
+        const bool used = forms::preTranslateFormMessage(down);
+        if (!used) {
+            TranslateMessage(&down);
+            DispatchMessageW(&down);
+        }
+        MSG up = {GetFocus(), UINT(sys ? WM_SYSKEYUP : WM_KEYUP), key, LPARAM(0xC0000001), 0, {0, 0}};
+        if (!forms::preTranslateFormMessage(up)) DispatchMessageW(&up);
+        SetKeyboardState(saved);
+        wintest::pumpMessages();
+    }
     // The window closed as its Close does, from inside whatever loop is running: the loop then also
     // runs what was queued, so the window object goes there too.
     static void closeFromInside(HWND prefs) {
@@ -40,6 +65,102 @@ protected:
         wintest::pumpMessages();
     }
 };
+
+// ---- the keyboard --------------------------------------------------------------------------------------
+
+TEST_F(PrefsKeys, CtrlTabWalksThePagesAsAClickWouldInTheOrderOnScreen) {
+    PlanetPrefs& p = openShown({{"lastSelectedTab", "general"}});
+    p.at("chkGenStartup").setFocus();
+    // Twice forward and once back from General: Config, with all a click on it would do.
+    press(VK_TAB, {VK_CONTROL});
+    EXPECT_TRUE(p.at("fraConfig").visible());
+    press(VK_TAB, {VK_CONTROL});
+    EXPECT_TRUE(p.at("fraFonts").visible());
+    press(VK_TAB, {VK_CONTROL, VK_SHIFT});
+    const PrefsTab& config = *findPrefsTab("config");
+    for (const PrefsTab& t : kPrefsTabs) {
+        SCOPED_TRACE(t.key);
+        EXPECT_EQ(p.at(t.page).visible(), &t == &config);
+        EXPECT_EQ(p.at(t.buttonFrame).borderStyle(), &t == &config ? 1 : 0);
+        EXPECT_TRUE(p.at(t.image).visible());
+        EXPECT_FALSE(p.at(t.imageClicked).visible());
+    }
+    EXPECT_EQ(wintest::fileValue("lastSelectedTab"), "config");
+    EXPECT_EQ(g.settings.lastSelectedTab, "config");
+    EXPECT_NEAR(p.scaleHeight(), 6712, 15);
+    EXPECT_NE(GetFocus(), nullptr);
+    EXPECT_TRUE(IsChild(p.at("fraConfig").hwnd(), GetFocus()));  // the keyboard is on the new page
+
+    // Ctrl+Page Up and Down do the same; both ends wrap round.
+    press(VK_PRIOR, {VK_CONTROL});
+    press(VK_PRIOR, {VK_CONTROL});
+    EXPECT_TRUE(p.at("fraAbout").visible());
+    EXPECT_EQ(wintest::fileValue("lastSelectedTab"), "about");
+    EXPECT_NEAR(p.scaleHeight(), 10440, 15);
+    press(VK_NEXT, {VK_CONTROL});
+    EXPECT_TRUE(p.at("fraGeneral").visible());
+    // A plain Tab still walks the controls of the page.
+    p.at("chkGenStartup").setFocus();
+    press(VK_TAB);
+    EXPECT_TRUE(p.at("fraGeneral").visible());
+    EXPECT_EQ(GetFocus(), p.at("chkGaugeFunctions").hwnd());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PrefsKeys, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl) {
+    PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
+    const HMENU windowMenu = p.prefsMnuPopmenu().handle();
+    const struct {
+        const char* control;
+        UINT key;
+        std::initializer_list<int> held;
+        bool windowMenu;
+    } cases[] = {
+        {"btnDonate", VK_F10, {VK_SHIFT}, true},
+        {"btnUpdate", VK_APPS, {}, true},
+        {"txtAboutText", VK_F10, {VK_SHIFT}, true},  // its right button opens the window's menu too
+        {"btnDonate", VK_F10, {}, false},            // F10 alone is not a menu request
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        p.at(c.control).setFocus();
+        HMENU opened = nullptr;
+        RECT menuAt = {};
+        ModalJob::after(100, [&] {
+            HWND m = threadWindowOfClass(L"#32768");
+            if (!m) return false;
+            opened = HMENU(SendMessageW(m, MN_GETHMENU, 0, 0));
+            GetWindowRect(m, &menuAt);
+            EndMenu();
+            return true;
+        });
+        press(c.key, c.held);
+        ModalJob::drain();
+        EXPECT_EQ(opened == windowMenu, c.windowMenu);
+        if (c.windowMenu) {
+            RECT control = {};
+            GetWindowRect(p.at(c.control).hwnd(), &control);
+            const POINT corner = {menuAt.left, menuAt.top};
+            EXPECT_TRUE(PtInRect(&control, corner)) << menuAt.left << "," << menuAt.top;
+        }
+    }
+    // A text box of its own keeps its edit menu for the key: the window's menu does not open there.
+    p.picButtonMouseUpEvent(*findPrefsTab("development"));
+    ASSERT_TRUE(IsWindowVisible(p.at("txtDblClickCommand").hwnd()));
+    p.at("txtDblClickCommand").setFocus();
+    HMENU opened = nullptr;
+    ModalJob::after(100, [&] {
+        HWND m = threadWindowOfClass(L"#32768");
+        if (!m) return false;
+        opened = HMENU(SendMessageW(m, MN_GETHMENU, 0, 0));
+        EndMenu();
+        return true;
+    });
+    press(VK_F10, {VK_SHIFT});
+    ModalJob::drain();
+    EXPECT_NE(opened, windowMenu);
+    EXPECT_TRUE(boxes.empty());
+}
 
 // ---- owned dialogs -------------------------------------------------------------------------------------
 
