@@ -181,9 +181,13 @@ void Control::move(int left, int top, int width, int height) {
 
 void Control::setVisible(bool v) {
     visible_ = v;
-    // A control that had the focus gives it up: the keyboard must not walk into a hidden page.
-    if (!v && (GetFocus() == hwnd_ || IsChild(hwnd_, GetFocus()))) SetFocus(form_.hwnd());
+    const HWND focus = GetFocus();
+    const bool hadFocus = !v && focus && (focus == hwnd_ || IsChild(hwnd_, focus));
     ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+    // A control that had the focus gives it up once it is hidden (not before, or the form would hand
+    // the focus straight back into it): the keyboard must not stay in a hidden page, where Tab and
+    // the access keys would start from a control nobody sees.
+    if (hadFocus) SetFocus(form_.hwnd());
 }
 
 void Control::setEnabled(bool v) {
@@ -665,7 +669,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         HWND next = lastFocus_;
         if (!next || !IsWindow(next) || !IsWindowVisible(next) || !IsWindowEnabled(next))
             next = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
-        if (next) SetFocus(next);
+        if (next && next != hwnd() && IsWindowVisible(next)) SetFocus(next);
         return 0;
     }
     case WM_LBUTTONDOWN:

@@ -294,6 +294,10 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         const bool about = std::string(tab.key) == "about";
         at("lblAsterix").setVisible(!about);
         at("chkEnableResizing").setVisible(about);
+        // The keyboard follows the page, as in a property sheet: the control that had it was hidden
+        // with the old page or with the command row, which left the window itself holding it.
+        if (GetFocus() == hwnd())
+            if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
     });
 }
 
@@ -302,8 +306,6 @@ void PlanetPrefs::showPageAfter(int step) {
     for (const PrefsTab& t : kPrefsTabs)
         if (at(t.page).visible()) current = &t;
     picButtonMouseUpEvent(neighbourTab(current, step));
-    // The keyboard lands on the new page's first control, as in a property sheet.
-    if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
 }
 
 bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {

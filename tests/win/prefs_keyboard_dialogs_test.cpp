@@ -9,6 +9,7 @@
 #include "util/file_picker.h"
 #include "util/files.h"
 
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 
@@ -39,22 +40,25 @@ protected:
         wintest::pumpMessages();
     }
     // A key pressed and released while the focus is where it is, with the modifiers held, through the
-    // message loop's keyboard handling.
+    // message loop's keyboard handling; with Alt held, the character it types comes in between.
     static void press(UINT key, std::initializer_list<int> held = {}) {
         BYTE saved[256], state[256];
         GetKeyboardState(saved);
         std::memcpy(state, saved, sizeof state);
-        for (int m : held) state[m] |= 0x80;
-        SetKeyboardState(state);
-        const bool sys = key == VK_F10;
-        MSG down = {GetFocus(), UINT(sys ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 1, 0, {0, 0}};
-        const bool used = forms::preTranslateFormMessage(down);
-        if (!used) {
-            TranslateMessage(&down);
-            DispatchMessageW(&down);
+        bool alt = false;
+        for (int m : held) {
+            state[m] |= 0x80;
+            alt = alt || m == VK_MENU;
         }
-        MSG up = {GetFocus(), UINT(sys ? WM_SYSKEYUP : WM_KEYUP), key, LPARAM(0xC0000001), 0, {0, 0}};
-        if (!forms::preTranslateFormMessage(up)) DispatchMessageW(&up);
+        SetKeyboardState(state);
+        const bool sys = alt || key == VK_F10;
+        const LPARAM flags = alt ? 0x20000001 : 1;
+        auto send = [](MSG m) {
+            if (!forms::preTranslateFormMessage(m)) DispatchMessageW(&m);
+        };
+        send({GetFocus(), UINT(sys ? WM_SYSKEYDOWN : WM_KEYDOWN), key, flags, 0, {0, 0}});
+        if (alt) send({GetFocus(), WM_SYSCHAR, WPARAM(std::tolower(int(key))), flags, 0, {0, 0}});
+        send({GetFocus(), UINT(sys ? WM_SYSKEYUP : WM_KEYUP), key, flags | LPARAM(0xC0000000), 0, {0, 0}});
         SetKeyboardState(saved);
         wintest::pumpMessages();
     }
@@ -159,6 +163,36 @@ TEST_F(PrefsKeys, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl) {
     press(VK_F10, {VK_SHIFT});
     ModalJob::drain();
     EXPECT_NE(opened, windowMenu);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PrefsKeys, EveryAccessKeyReachesItsControlOnTheVisiblePageOnly) {
+    PlanetPrefs& p = openShown();
+    // Each control with a key records that the key reached it, in place of what it does (Close would
+    // end the test's window).
+    std::string reached;
+    std::vector<Control*> keyed;
+    for (const auto& c : p.controls()) {
+        if (!forms::accessKey(c->caption().c_str())) continue;
+        ASSERT_TRUE(forms::takesAccessKey(c->kind())) << c->key();
+        keyed.push_back(c.get());
+        c->onClick = [&reached, key = c->key()] { reached = key; };
+    }
+    ASSERT_FALSE(keyed.empty());
+    for (const PrefsTab& t : kPrefsTabs) {
+        p.picButtonMouseUpEvent(t);
+        // The keyboard moved to the page shown: an access key searched from a control left on a hidden
+        // page never came back from the dialog keyboard handling.
+        ASSERT_TRUE(IsWindowVisible(GetFocus()));
+        for (Control* c : keyed) {
+            SCOPED_TRACE(std::string(t.key) + ": " + c->key());
+            reached.clear();
+            press(UINT(forms::accessKey(c->caption().c_str())), {VK_MENU});
+            if (IsWindowVisible(c->hwnd())) EXPECT_EQ(reached, c->key());
+            else EXPECT_NE(reached, c->key());
+        }
+    }
+    EXPECT_EQ(prefsWindow(), &p);
     EXPECT_TRUE(boxes.empty());
 }
 
