@@ -13,9 +13,11 @@ esac
 # A release starts from nothing, so no file left in a tree by an older build can slip into a package.
 [ "$kind" = release ] && rm -rf "$root/build/release"
 # A compiler cache makes a rebuild in another tree of the same sources (a second clone, a CI run) cheap.
-# Paths inside the tree are hashed relative to it, so a clone elsewhere hits the same entries.
-command -v ccache >/dev/null && args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-export CCACHE_BASEDIR="$root"
+# Paths inside the tree count relative to its root, so a clone elsewhere finds the same entries.
+if command -v ccache >/dev/null; then
+  args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+fi
 cmake -S "$root" -B "$root/build/$kind" "${args[@]}" >/dev/null
 if [ "$kind" = release ]; then
   cmake --build "$root/build/$kind" -j"$(nproc)" --target packages

@@ -44,7 +44,9 @@ const OutsidePage kPages[] = {
     {"mnuLatest",
      "Download latest version of the program from github - this button opens a browser window and connects to "
      "the widget download page where you can check and download the latest SETUP.EXE file). Proceed?",
-     "https://github.com/orvelle/orvelle/releases/latest/download/orvelle-setup.exe"},
+     // The newest release's page: its packages carry the version in their names
+     // (Orvelle-<version>-Setup.exe, Orvelle-<version>-portable.zip), so no fixed file address can name them.
+     "https://github.com/orvelle/orvelle/releases/latest"},
     {"mnuFacebook",
      "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook chat "
      "page. Proceed?",
@@ -119,7 +121,11 @@ void placeAndShowPrefs(forms::Form& prefs) {
 
 void makeProgramPreferencesAvailable() {
     guarded(where("makeProgramPreferencesAvailable"), [] {
-        placeAndShowPrefs(loadedPrefs());
+        PlanetPrefs& prefs = loadedPrefs();
+        // A window off screen holds no edit of the user's: it shows what is live now, whatever changed
+        // since it was filled (the wheel's size, a setting written while it was hidden).
+        if (!prefs.visible()) prefs.adjustPrefsControls();
+        placeAndShowPrefs(prefs);
     });
 }
 

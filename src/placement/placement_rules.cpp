@@ -10,6 +10,10 @@ float twipsPerPixelFor(int dpi) { return static_cast<float>(72.0 / dpi * 20.0); 
 
 int32_t roundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+bool hiddenInOrientation(const std::string& aspectHidden, const std::string& orientation) {
+    return aspectHidden == (orientation == "landscape" ? "2" : "1");
+}
+
 Placement placeForScreen(float left, float top, int32_t W, int32_t H, const PlacementSettings& s,
                          const std::vector<MonitorRect>& monitors) {
     Placement p{left, top, W > H ? "landscape" : "portrait", false};
@@ -18,15 +22,14 @@ Placement placeForScreen(float left, float top, int32_t W, int32_t H, const Plac
             p.left = static_cast<float>(leadingNumber(s.landscapeHoffset));
             p.top = static_cast<float>(leadingNumber(s.landscapeYoffset));
         }
-        p.hidePlanet = s.aspectHidden == "2";
     } else {
         // Unlike landscape, empty portrait offsets still move the widget (to 0).
         if (s.widgetPortrait == "1") {
             p.left = static_cast<float>(leadingNumber(s.portraitHoffset));
             p.top = static_cast<float>(leadingNumber(s.portraitYoffset));
         }
-        p.hidePlanet = s.aspectHidden == "1";
     }
+    p.hidePlanet = hiddenInOrientation(s.aspectHidden, p.orientation);
     if (monitors.size() > 1) keepOnScreen(p.left, p.top, monitors);
     else keepOnScreen(p.left, p.top, {MonitorRect{0, 0, W, H}});
     return p;

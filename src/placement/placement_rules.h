@@ -31,6 +31,9 @@ struct MonitorRect {
 // Orientation comes from the primary screen's size. Keeping on screen works on the monitor that holds
 // the widget's corner (the nearest one when it is on none); with no monitor list, or a list of one,
 // that is the primary screen of the given size and the rules are exactly the single-screen ones.
+// Whether aspectHidden hides the widget in this orientation ("landscape" or "portrait").
+bool hiddenInOrientation(const std::string& aspectHidden, const std::string& orientation);
+
 Placement placeForScreen(float left, float top, int32_t screenWidth, int32_t screenHeight,
                          const PlacementSettings& s, const std::vector<MonitorRect>& monitors = {});
 

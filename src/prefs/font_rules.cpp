@@ -31,12 +31,6 @@ std::int32_t logFontHeight(std::int32_t points, std::int32_t pixelsPerInch) {
     return -fMulDiv(points, pixelsPerInch, 72);
 }
 
-std::int32_t logFontHeightFor(float points, std::int32_t pixelsPerInch) {
-    const double pixels = std::nearbyint(static_cast<double>(points) * pixelsPerInch / 72.0);
-    if (!(std::fabs(pixels) < 1e9)) return 0;  // NaN or absurd: let the system pick its default height
-    return -static_cast<std::int32_t>(pixels);
-}
-
 int pointSizeFromTenths(int tenths) { return fMulDiv(tenths, 1, 10); }
 
 namespace {
@@ -130,20 +124,7 @@ std::vector<std::pair<std::string, std::string>> storedFontWrites(const StoredFo
     };
 }
 
-bool takesFormFont(PrefsControlKind kind) {
-    switch (kind) {
-    case PrefsControlKind::textBox:
-    case PrefsControlKind::commandButton:
-    case PrefsControlKind::fileListBox:
-    case PrefsControlKind::label:
-    case PrefsControlKind::comboBox:
-    case PrefsControlKind::checkBox:
-    case PrefsControlKind::optionButton:
-    case PrefsControlKind::frame:
-    case PrefsControlKind::listBox: return true;
-    default: return false;
-    }
-}
+bool takesFormFont(PrefsControlKind kind) { return traitsOf(kind).formFont; }
 
 bool takesFontColour(PrefsControlKind kind) { return takesFormFont(kind) && kind != PrefsControlKind::commandButton; }
 

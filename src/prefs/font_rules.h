@@ -17,8 +17,6 @@ std::int32_t fMulDiv(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // The font height (negative: character height) for a point size at a screen's pixels per inch.
 std::int32_t logFontHeight(std::int32_t points, std::int32_t pixelsPerInch);
-// The same for a scaled, fractional size; sizes that round to one height share one font.
-std::int32_t logFontHeightFor(float points, std::int32_t pixelsPerInch);
 
 // The font dialog reports tenths of a point; whole points, halves to even (125 gives 12, 135 gives 14).
 int pointSizeFromTenths(int tenths);

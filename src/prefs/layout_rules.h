@@ -1,32 +1,15 @@
 #pragma once
 // The preferences window's layout arithmetic: the eight tabs, page heights, the command row and the
-// window height that fits a page, all in twips. Pure.
+// window height that fits a page, all in twips; the tabs themselves are the page table's. Pure.
+#include "prefs/prefs_table.h"
+
 #include <string>
 
 namespace orvelle {
 
-struct PrefsTab {
-    const char* key;           // "general", ...: what lastSelectedTab holds
-    const char* buttonFrame;   // fraGeneralButton
-    const char* label;         // lblGeneral
-    const char* caption;       // "General"
-    const char* image;         // imgGeneral
-    const char* imageClicked;  // imgGeneralClicked
-    const char* page;          // fraGeneral
-    const char* pageCaption;   // "General"
-    const char* inner;         // fraGeneralInner; "" for the About page
-    const char* pictureStem;   // "general": the tab picture files' stem
-    int buttonLeft, buttonWidth;
-    int pageHeight;  // fixed page height while corner resizing is off
-};
-
-// In the order the remembered page is looked for.
-extern const PrefsTab kPrefsTabs[8];
-// The tab whose key is exactly this (case matters), or null.
-const PrefsTab* findPrefsTab(const std::string& key);
-// The tab `step` places from `current` along the row as the screen shows it (left to right by the
-// buttons' left edges), wrapping at both ends. From none, a step forward lands on the first tab on
-// screen and a step back on the last.
+// The tab `step` places from `current` along the row, which the page table holds in its on-screen
+// order, wrapping at both ends. From none, a step forward lands on the first tab and a step back on
+// the last.
 const PrefsTab& neighbourTab(const PrefsTab* current, int step);
 
 namespace prefsLayout {
@@ -41,8 +24,6 @@ constexpr int commandButtonHeight = 360;
 constexpr int commandButtonWidth = 1200;
 constexpr int widthBeyondTabs = 315;
 constexpr int coverFromRight = 690;
-constexpr int lockedWidth = 9090;
-constexpr int lowerTolerance = 9085;
 }  // namespace prefsLayout
 
 // R: the right edge of the last tab button, rounded to a whole number of twips.
@@ -59,9 +40,6 @@ struct CommandRow {
     int cancelLeft, saveLeft, helpLeft;
 };
 CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int saveWidth);
-
-// The width that fixed mode holds a window at: 9090, accepting 9085 to 9090.
-int lockedWidth(int width);
 
 // A tab picture file name: "general-icon-dark-600.jpg", or with "-clicked" before the extension.
 std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag, bool clicked);

@@ -2,9 +2,12 @@
 
 #include "menu/commands.h"
 #include "placement/prefs_position.h"
+#include "placement/placement_rules.h"
 #include "prefs/control_rules.h"
+#include "prefs/font_rules.h"
 #include "panels/tooltips.h"
 #include "prefs/layout_rules.h"
+#include "prefs/theme_rules.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/prefs_table.h"
 #include "startup/apply.h"
@@ -26,6 +29,7 @@
 
 namespace orvelle {
 
+using C = PrefsControl;
 using forms::Control;
 using forms::Kind;
 
@@ -50,17 +54,21 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 PlanetPrefs::PlanetPrefs()
     : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuRows, kPrefsMenuRowCount) {
     build(kPrefsControls, kPrefsControlCount);
-    at("sliGaugeSize").setRange(5, 220);
-    at("sliGaugeSize").setValue(100);
-    at("sliOpacity").setRange(20, 100);
-    at("sliOpacity").setValue(100);
+    for (const Preference& p : kPreferences)
+        if (p.low < p.high) {
+            ctl(p.control).setRange(p.low, p.high);
+            ctl(p.control).setValue(kSliderDesignValue);
+        }
     // Design size: the General page's.
-    setSize(prefsLayout::lockedWidth, height());
+    setSize(kPrefsLockedWidth, height());
     setClientHeight(clientHeightForPage(kPrefsTabs[0].pageHeight));
     bindHandlers();
     bindPresentationHandlers();
     onClose = [this] { btnCancel_Click(); };
     onKeyDown = [this](int keyCode, int shift) { return Form_KeyDown(keyCode, shift); };
+    setSettingWatcher([](SettingField field) {
+        if (PlanetPrefs* shown = planetPrefs()) shown->showSetting(field);
+    });
     positionTimer.onTick = [this] { writePrefsPosition(*this); };
     Form_Load();
 }
@@ -74,7 +82,7 @@ void PlanetPrefs::Form_Load() {
     prefsIconSize = 600;
     prefsLoaded = true;
     open_ = std::make_shared<const bool>(true);
-    at("btnSave").setEnabled(false);
+    ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
     setframeHeights();
     setPrefsTooltips();
@@ -162,59 +170,125 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
 // ---- filling -------------------------------------------------------------------------------------------
 
 void PlanetPrefs::populatePrefsComboBoxes() {
-    for (size_t i = 0; i < kComboInsertCount; ++i) {
-        const ComboInsert& item = kComboInserts[i];
-        guarded(where("populatePrefsComboBoxes"), [&] { at(item.control).addItem(item.item, item.position); });
+    for (const Preference& p : kPreferences)
+        for (int i = 0; i < p.itemCount; ++i)
+            guarded(where("populatePrefsComboBoxes"), [&] { ctl(p.control).addItem(p.items[i]); });
+}
+
+void PlanetPrefs::showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox) {
+    const canvas::Form& widget = widgetWindow();
+    ctl(leftBox).setText(positionText(widget.left()));
+    ctl(topBox).setText(positionText(widget.top()));
+}
+
+namespace {
+
+// A setting's text into its control. A slider holds a value beyond its range at its nearest end, as
+// the planet itself holds its size and opacity; lists and check boxes refuse what they cannot show.
+void putSettingInto(Control& c, const std::string& value) {
+    switch (c.kind()) {
+    case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
+    case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
+    case Kind::Slider: c.setValue(sliderValueFromText(value)); break;
+    default: c.setText(value); break;
     }
 }
 
-void PlanetPrefs::showWidgetPositionIn(const char* leftBox, const char* topBox) {
-    const canvas::Form& widget = widgetWindow();
-    at(leftBox).setText(positionText(widget.left()));
-    at(topBox).setText(positionText(widget.top()));
+// The font key whose text the stored font cannot be read from.
+SettingField refusedFontKey(const Settings& s) {
+    StoredFont probe;
+    if (readStoredFont(s.prefsFont, s.prefsFontSize, "false", "0", probe)) return &Settings::prefsFontSize;
+    if (readStoredFont(s.prefsFont, "8", s.prefsFontItalics, "0", probe)) return &Settings::prefsFontItalics;
+    return &Settings::prefsFontColour;
+}
+
+}  // namespace
+
+void PlanetPrefs::noteRefusal(const char* key, const std::string& value, const std::string& shownInstead,
+                              std::string& report) {
+    int number = 0;
+    std::string description;
+    describeCurrentException(number, description);
+    // Said once for each stored value: showing the window again does not repeat it.
+    if (!reportedRefusals_.insert(std::string(key) + "=" + value).second) return;
+    if (!report.empty()) report += "\n";
+    report += errorMessageText(number, description, where("adjustPrefsControls")) + ": the stored " + key + "=" +
+              value + " cannot be shown; " + shownInstead + ".";
+}
+
+bool PlanetPrefs::fillStep(const Preference& p, std::string& report) {
+    const std::string& value = g.settings.*p.field;
+    Control& c = ctl(p.control);
+    try {
+        putSettingInto(c, value);
+        return true;
+    } catch (...) {
+        // Only this key falls back: the control shows the key's default, and a Save writes that.
+        const char* fallback = settingKey(p.field).defaultValue;
+        const std::string shown = fallback ? fallback : "";
+        noteRefusal(settingKey(p.field).name, value, "it shows the default " + shown, report);
+        try {
+            putSettingInto(c, shown);
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+void PlanetPrefs::fillFontAndSampledPosition(std::string& report) {
+    try {
+        if (!g.settings.prefsFont.empty()) applyStoredFont();
+    } catch (...) {
+        const SettingField fontKey = refusedFontKey(g.settings);
+        noteRefusal(settingKey(fontKey).name, g.settings.*fontKey, "the window keeps its font", report);
+    }
+    // The boxes themselves show the stored offsets; their tooltips name where the widget stands.
+    if (g.settings.preventDragging != "1") return;
+    const bool landscape = g.screenOrientation == "landscape";
+    ctl(landscape ? C::txtLandscapeHoffset : C::txtPortraitHoffset)
+        .setToolTipText("Last Sampled Form X Horizontal Position : " + g.settings.maximiseFormX + "px");
+    ctl(landscape ? C::txtLandscapeVoffset : C::txtPortraitYoffset)
+        .setToolTipText("Last Sampled Form Y Vertical Position : " + g.settings.maximiseFormY + "px");
+}
+
+void PlanetPrefs::followChoices() {
+    // What the position and debug lists decide about the other controls, for the values they now show.
+    const Where w = where("adjustPrefsControls");
+    const bool byPercent = ctl(C::cmbWidgetPosition).listIndex() == 1;
+    for (const PrefsControl c : {C::cmbWidgetLandscape, C::cmbWidgetPortrait, C::txtLandscapeHoffset,
+                                 C::txtLandscapeVoffset, C::txtPortraitHoffset, C::txtPortraitYoffset})
+        guarded(w, [&] { ctl(c).setEnabled(!byPercent); });
+    const bool debugOn = ctl(C::cmbDebug).listIndex() != 0;
+    for (Control* c : {&ctl(C::txtDefaultEditor), &ctl(C::lblDebug6), &ctl(C::btnDefaultEditor), &ctl(C::lblDebug9)})
+        guarded(w, [&] { c->setEnabled(debugOn); });
 }
 
 void PlanetPrefs::adjustPrefsControls() {
-    const Where w = where("adjustPrefsControls");
+    // The controls only show the settings: the model and the widget already hold them, so no handler
+    // acts on either while the values go in (a fill must not undo a hide, a lock or a fade).
+    std::string report;
     filling_ = true;
-    try {
-        for (size_t i = 0; i < kFillStepCount; ++i) {
-            const FillStep& step = kFillSteps[i];
-            const std::string& value = g.settings.*step.field;
-            if (step.special == FillSpecial::prefsFont) {
-                if (!value.empty()) applyStoredFont();
-                continue;
-            }
-            if (step.special == FillSpecial::sampledPosition) {
-                if (value != "1") continue;
-                const bool landscape = g.screenOrientation == "landscape";
-                const char* leftBox = landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset";
-                const char* topBox = landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset";
-                showWidgetPositionIn(leftBox, topBox);
-                at(leftBox).setToolTipText("Last Sampled Form X Horizontal Position : " + g.settings.maximiseFormX +
-                                           "px");
-                at(topBox).setToolTipText("Last Sampled Form Y Vertical Position : " + g.settings.maximiseFormY +
-                                          "px");
-                continue;
-            }
-            Control& c = at(step.control);
-            switch (c.kind()) {
-            case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
-            case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
-            case Kind::Slider: c.setValue(sliderValueFromText(value)); break;
-            default: c.setText(value); break;
-            }
-        }
-    } catch (...) {
-        // A value a control refuses stops the fill there; the controls after it keep their design state.
-        int number = 0;
-        std::string description;
-        describeCurrentException(number, description);
-        const std::weak_ptr<const bool> open = openToken();
-        msgBox(hwnd(), errorMessageText(number, description, w) + " on line 0", MB_OK);
-        if (open.expired()) return;
-    }
+    for (const Preference& p : kPreferences)
+        if (p.control != C::form) fillStep(p, report);
+    fillFontAndSampledPosition(report);
     filling_ = false;
+    followChoices();
+    if (!report.empty()) msgBox(hwnd(), report, MB_OK);
+}
+
+void PlanetPrefs::showSetting(SettingField field) {
+    std::string report;
+    bool shown = false;
+    filling_ = true;
+    for (const Preference& p : kPreferences)
+        if (p.field == field && p.control != C::form) {
+            fillStep(p, report);
+            shown = true;
+        }
+    filling_ = false;
+    if (!shown) return;
+    followChoices();
+    if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
 // ---- tab row and pages ---------------------------------------------------------------------------------
@@ -222,61 +296,61 @@ void PlanetPrefs::adjustPrefsControls() {
 void PlanetPrefs::setframeHeights() {
     if (prefsResizingEnabled) {
         // Every page as large as the About page, so one recorded geometry serves them all.
-        const Control& about = at("fraAbout");
+        const Control& about = ctl(C::fraAbout);
         for (const PrefsTab& t : kPrefsTabs) {
-            Control& page = at(t.page);
+            Control& page = ctl(t.page);
             if (&page != &about) page.move(page.left(), page.top(), about.width(), about.height());
         }
         SaveSizes();
         return;
     }
-    for (const PrefsTab& t : kPrefsTabs) at(t.page).setHeight(t.pageHeight);
+    for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
 }
 
 void PlanetPrefs::positionPrefsFramesButtons() {
     using namespace prefsLayout;
-    const Control& about = at("fraAboutButton");
+    const Control& about = ctl(C::fraAboutButton);
     const int right = tabRowRight(about.left(), about.width());
-    at("fraScrollbarCover").setLeft(right - coverFromRight);
+    ctl(C::fraScrollbarCover).setLeft(right - coverFromRight);
     setSize(right + widthBeyondTabs, height());
     for (const PrefsTab& t : kPrefsTabs) {
-        at(t.buttonFrame).setTop(tabTop);
-        Control& page = at(t.page);
+        ctl(t.buttonFrame).setTop(tabTop);
+        Control& page = ctl(t.page);
         page.move(gutter, pageTop, right - gutter, page.height());
         page.setVisible(&t == &kPrefsTabs[0]);
     }
-    at("fraGeneralButton").setBorderStyle(1);
-    Control& cancel = at("btnCancel");
-    Control& save = at("btnSave");
-    const Control& window = at("fraWindow");
+    ctl(C::fraGeneralButton).setBorderStyle(1);
+    Control& cancel = ctl(C::btnCancel);
+    Control& save = ctl(C::btnSave);
+    const Control& window = ctl(C::fraWindow);
     const CommandRow row = commandRowLefts(window.left(), window.width(), cancel.width(), save.width());
     cancel.setLeft(row.cancelLeft);
     save.setLeft(row.saveLeft);
-    at("btnHelp").setLeft(row.helpLeft);
+    ctl(C::btnHelp).setLeft(row.helpLeft);
 }
 
 void PlanetPrefs::clearBorderStyle() {
-    for (const char* page : {"fraGeneral", "fraConfig", "fraFonts", "fraWindow", "fraPosition", "fraDevelopment",
-                             "fraSounds", "fraAbout"})
-        at(page).setVisible(false);
-    for (const PrefsTab& t : kPrefsTabs) at(t.buttonFrame).setBorderStyle(0);
+    for (const PrefsTab& t : kPrefsTabs) {
+        ctl(t.page).setVisible(false);
+        ctl(t.buttonFrame).setBorderStyle(0);
+    }
 }
 
 void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
     guarded(where("picButtonMouseUpEvent"), [&] {
-        at(tab.imageClicked).setVisible(false);
-        at(tab.image).setVisible(true);
-        Control& save = at("btnSave");
-        Control& cancel = at("btnCancel");
-        Control& help = at("btnHelp");
+        ctl(tab.imageClicked).setVisible(false);
+        ctl(tab.image).setVisible(true);
+        Control& save = ctl(C::btnSave);
+        Control& cancel = ctl(C::btnCancel);
+        Control& help = ctl(C::btnHelp);
         save.setVisible(false);
         cancel.setVisible(false);
         help.setVisible(false);
         clearBorderStyle();
         writeSetting(&Settings::lastSelectedTab, tab.key);
-        Control& page = at(tab.page);
+        Control& page = ctl(tab.page);
         page.setVisible(true);
-        at(tab.buttonFrame).setBorderStyle(1);
+        ctl(tab.buttonFrame).setBorderStyle(1);
         const int top = commandRowTop(page.top(), page.height());
         save.setTop(top);
         cancel.setTop(top);
@@ -284,16 +358,16 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         save.setVisible(true);
         cancel.setVisible(true);
         help.setVisible(true);
-        at("lblAsterix").setTop(top);
-        at("chkEnableResizing").setTop(top);
+        ctl(C::lblAsterix).setTop(top);
+        ctl(C::chkEnableResizing).setTop(top);
         if (!prefsResizingEnabled) {
             prefsTabHeight =
                 fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
             setSize(width(), prefsTabHeight);
         }
         const bool about = std::string(tab.key) == "about";
-        at("lblAsterix").setVisible(!about);
-        at("chkEnableResizing").setVisible(about);
+        ctl(C::lblAsterix).setVisible(!about);
+        ctl(C::chkEnableResizing).setVisible(about);
         // The keyboard follows the page, as in a property sheet: the control that had it was hidden
         // with the old page or with the command row, which left the window itself holding it.
         if (GetFocus() == hwnd())
@@ -304,7 +378,7 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
 void PlanetPrefs::showPageAfter(int step) {
     const PrefsTab* current = nullptr;
     for (const PrefsTab& t : kPrefsTabs)
-        if (at(t.page).visible()) current = &t;
+        if (ctl(t.page).visible()) current = &t;
     picButtonMouseUpEvent(neighbourTab(current, step));
 }
 
@@ -333,17 +407,12 @@ void PlanetPrefs::showLastTab() {
 }
 
 void PlanetPrefs::setIconImages(const std::string& shade) {
-    // Normal pictures first, then the pressed ones, each in the order of the picture files' stems.
-    static const char* const kStemOrder[] = {"config", "general", "position", "font",
-                                             "development", "sounds", "windows", "about"};
-    const std::string folder = programFolder() + "\\resources\\images\\";
+    const std::string folder = programFolder() + kTabPictureFolder;
     for (const bool clicked : {false, true})
-        for (const char* stem : kStemOrder)
-            for (const PrefsTab& t : kPrefsTabs) {
-                if (std::string(t.pictureStem) != stem) continue;
-                const std::string path = folder + tabPictureFile(stem, shade, prefsIconSize, clicked);
-                if (fFExists(path)) at(clicked ? t.imageClicked : t.image).loadPicture(path);
-            }
+        for (const PrefsTab& t : kPrefsTabs) {
+            const std::string path = folder + tabPictureFile(t.pictureStem, shade, prefsIconSize, clicked);
+            if (fFExists(path)) ctl(clicked ? t.imageClicked : t.image).loadPicture(path);
+        }
 }
 
 void PlanetPrefs::loadPrefsAboutText() {
@@ -351,11 +420,11 @@ void PlanetPrefs::loadPrefsAboutText() {
         const std::string version = programVersionText();
         const size_t a = version.find('.'), b = version.find('.', a == std::string::npos ? a : a + 1);
         if (a != std::string::npos && b != std::string::npos) {
-            at("lblMajorVersion").setCaption(version.substr(0, a));
-            at("lblMinorVersion").setCaption(version.substr(a + 1, b - a - 1));
-            at("lblRevisionNum").setCaption(version.substr(b + 1));
+            ctl(C::lblMajorVersion).setCaption(version.substr(0, a));
+            ctl(C::lblMinorVersion).setCaption(version.substr(a + 1, b - a - 1));
+            ctl(C::lblRevisionNum).setCaption(version.substr(b + 1));
         }
-        LoadFileToTB(at("txtAboutText"), programFolder() + "\\resources\\txt\\about.txt", false);
+        LoadFileToTB(ctl(C::txtAboutText), programFolder() + "\\resources\\txt\\about.txt", false);
     });
 }
 
@@ -363,90 +432,77 @@ void PlanetPrefs::loadPrefsAboutText() {
 
 void PlanetPrefs::bindHandlers() {
     using H = void (PlanetPrefs::*)();
-    struct Binding {
-        const char* control;
-        bool change;  // the Change event, else Click
-        H handler;
+    // Each preference's live effect, from its row.
+    static constexpr H kLiveEffects[] = {
+#define PREFERENCE_LIVE(key, control, items, low, high, live, tooltip) &PlanetPrefs::live,
+        PREFERENCES(PREFERENCE_LIVE)
+#undef PREFERENCE_LIVE
     };
-    static const Binding kBindings[] = {
-        {"chkGenStartup", false, &PlanetPrefs::enableSave},
-        {"chkGaugeFunctions", false, &PlanetPrefs::enableSave},
-        {"chkEnableTooltips", false, &PlanetPrefs::enableSave},
-        {"chkEnableSounds", false, &PlanetPrefs::enableSave},
-        {"cmbWindowLevel", false, &PlanetPrefs::enableSave},
-        {"cmbHidingTime", false, &PlanetPrefs::enableSave},
-        {"cmbWidgetLandscape", false, &PlanetPrefs::enableSave},
-        {"cmbWidgetPortrait", false, &PlanetPrefs::enableSave},
-        {"sliOpacity", false, &PlanetPrefs::enableSave},
-        {"txtDblClickCommand", true, &PlanetPrefs::enableSave},
-        {"txtOpenFile", true, &PlanetPrefs::enableSave},
-        {"txtDefaultEditor", true, &PlanetPrefs::enableSave},
-        {"txtLandscapeHoffset", true, &PlanetPrefs::enableSave},
-        {"txtLandscapeVoffset", true, &PlanetPrefs::enableSave},
-        {"txtPortraitHoffset", true, &PlanetPrefs::enableSave},
-        {"txtPortraitYoffset", true, &PlanetPrefs::enableSave},
-        {"txtPrefsFont", true, &PlanetPrefs::enableSave},
-        {"chkShowTaskbar", false, &PlanetPrefs::chkShowTaskbar_Click},
-        {"chkEnableBalloonTooltips", false, &PlanetPrefs::chkEnableBalloonTooltips_Click},
-        {"chkIgnoreMouse", false, &PlanetPrefs::chkIgnoreMouse_Click},
-        {"chkWidgetHidden", false, &PlanetPrefs::chkWidgetHidden_Click},
-        {"chkPreventDragging", false, &PlanetPrefs::chkPreventDragging_Click},
-        {"cmbAspectHidden", false, &PlanetPrefs::cmbAspectHidden_Click},
-        {"cmbScrollWheelDirection", false, &PlanetPrefs::cmbScrollWheelDirection_Click},
-        {"cmbWidgetPosition", false, &PlanetPrefs::cmbWidgetPosition_Click},
-        {"cmbDebug", false, &PlanetPrefs::cmbDebug_Click},
-        {"sliGaugeSize", true, &PlanetPrefs::sliGaugeSize_Change},
-        {"sliOpacity", true, &PlanetPrefs::sliOpacity_Change},
-        {"btnOpenFile", false, &PlanetPrefs::btnOpenFile_Click},
-        {"btnDefaultEditor", false, &PlanetPrefs::btnDefaultEditor_Click},
-        {"btnSave", false, &PlanetPrefs::btnSave_Click},
-        {"btnCancel", false, &PlanetPrefs::btnCancel_Click},
-        {"btnHelp", false, &PlanetPrefs::btnHelp_Click},
-        {"btnAboutDebugInfo", false, &PlanetPrefs::btnAboutDebugInfo_Click},
-    };
-    for (const Binding& b : kBindings) {
-        Control& c = at(b.control);
-        (b.change ? c.onChange : c.onClick) = [this, h = b.handler] { (this->*h)(); };
+    for (size_t i = 0; i < kPreferenceCount; ++i) {
+        const Preference& p = kPreferences[i];
+        if (p.control == C::form) continue;
+        Control& c = ctl(p.control);
+        // Boxes and sliders report a new value as a change, check boxes and lists as a click.
+        const bool change = c.kind() == Kind::TextBox || c.kind() == Kind::Slider;
+        (change ? c.onChange : c.onClick) = [this, h = kLiveEffects[i]] { (this->*h)(); };
+        if (c.kind() == Kind::Slider) c.onClick = [this] { enableSave(); };
     }
-    at("btnDonate").onClick = [] { mnuCoffee_ClickEvent(); };
-    at("btnFacebook").onClick = [] { mnuFacebook_Click(); };
-    at("btnUpdate").onClick = [] { mnuLatest_Click(); };
+    static const struct {
+        PrefsControl control;
+        H handler;
+    } kButtons[] = {
+        {C::btnOpenFile, &PlanetPrefs::btnOpenFile_Click},
+        {C::btnDefaultEditor, &PlanetPrefs::btnDefaultEditor_Click},
+        {C::btnSave, &PlanetPrefs::btnSave_Click},
+        {C::btnCancel, &PlanetPrefs::btnCancel_Click},
+        {C::btnHelp, &PlanetPrefs::btnHelp_Click},
+        {C::btnAboutDebugInfo, &PlanetPrefs::btnAboutDebugInfo_Click},
+    };
+    for (const auto& b : kButtons) ctl(b.control).onClick = [this, h = b.handler] { (this->*h)(); };
+    ctl(C::btnDonate).onClick = [] { mnuCoffee_ClickEvent(); };
+    ctl(C::btnFacebook).onClick = [] { mnuFacebook_Click(); };
+    ctl(C::btnUpdate).onClick = [] { mnuLatest_Click(); };
     // A tab shows its pressed picture while the button is down and switches the page at release.
     for (const PrefsTab& t : kPrefsTabs) {
-        at(t.image).onMouseDown = [this, &t](int, int, float, float) {
-            at(t.image).setVisible(false);
-            at(t.imageClicked).setVisible(true);
+        ctl(t.image).onMouseDown = [this, &t](int, int, float, float) {
+            ctl(t.image).setVisible(false);
+            ctl(t.imageClicked).setVisible(true);
         };
-        at(t.image).onMouseUp = [this, &t](int, int, float, float) { picButtonMouseUpEvent(t); };
+        ctl(t.image).onMouseUp = [this, &t](int, int, float, float) { picButtonMouseUpEvent(t); };
     }
 }
 
-void PlanetPrefs::enableSave() { at("btnSave").setEnabled(true); }
+void PlanetPrefs::enableSave() { ctl(C::btnSave).setEnabled(true); }
 
 void PlanetPrefs::chkShowTaskbar_Click() {
     guarded(where("chkShowTaskbar_Click"), [this] {
         enableSave();
-        g.settings.showTaskbar = flag(at("chkShowTaskbar").value() == 1);
+        if (!filling_) g.settings.showTaskbar = flag(ctl(C::chkShowTaskbar).value() == 1);
     });
 }
 
 void PlanetPrefs::chkEnableBalloonTooltips_Click() {
     guarded(where("chkEnableBalloonTooltips_Click"), [this] {
         enableSave();
-        g.settings.enableBalloonTooltips = flag(at("chkEnableBalloonTooltips").value() == 1);
+        if (filling_) return;
+        const bool on = ctl(C::chkEnableBalloonTooltips).value() == 1;
+        g.settings.enableBalloonTooltips = flag(on);
+        // A balloon already on screen goes with the setting, not at its own time.
+        if (!on) DestroyToolTip();
     });
 }
 
 void PlanetPrefs::chkIgnoreMouse_Click() {
     guarded(where("chkIgnoreMouse_Click"), [this] {
-        g.settings.ignoreMouse = flag(at("chkIgnoreMouse").value() != 0);
+        if (!filling_) g.settings.ignoreMouse = flag(ctl(C::chkIgnoreMouse).value() != 0);
         enableSave();
     });
 }
 
 void PlanetPrefs::chkWidgetHidden_Click() {
     guarded(where("chkWidgetHidden_Click"), [this] {
-        const bool hide = at("chkWidgetHidden").value() != 0;
+        if (filling_) return enableSave();
+        const bool hide = ctl(C::chkWidgetHidden).value() != 0;
         planet().setHidden(hide);
         frmTimer().revealWidgetTimer.setEnabled(hide);
         writeSetting(&Settings::widgetHidden, flag(hide));
@@ -457,31 +513,30 @@ void PlanetPrefs::chkWidgetHidden_Click() {
 void PlanetPrefs::chkPreventDragging_Click() {
     const Where w = where("chkPreventDragging_Click");
     guarded(w, [this] { enableSave(); });
-    const bool lock = at("chkPreventDragging").value() != 0;
+    const bool lock = ctl(C::chkPreventDragging).value() != 0;
     const bool landscape = g.screenOrientation == "landscape";
-    const char* leftBox = landscape ? "txtLandscapeHoffset" : "txtPortraitHoffset";
-    const char* topBox = landscape ? "txtLandscapeVoffset" : "txtPortraitYoffset";
+    const PrefsControl leftBox = landscape ? C::txtLandscapeHoffset : C::txtPortraitHoffset;
+    const PrefsControl topBox = landscape ? C::txtLandscapeVoffset : C::txtPortraitYoffset;
+    if (filling_) return;
     guarded(w, [&] {
         planet().setLocked(lock);
         g.settings.preventDragging = flag(lock);
     });
-    // While the window is being filled the boxes keep the stored offsets they were just given.
-    if (filling_) return;
     guarded(w, [&] {
         if (lock) {
             showWidgetPositionIn(leftBox, topBox);
         } else {
-            at(leftBox).setText("");
-            at(topBox).setText("");
+            ctl(leftBox).setText("");
+            ctl(topBox).setText("");
         }
     });
 }
 
 void PlanetPrefs::cmbAspectHidden_Click() {
     guarded(where("cmbAspectHidden_Click"), [this] {
-        const int i = at("cmbAspectHidden").listIndex();
-        planet().setHidden((i == 1 && g.screenOrientation == "portrait") ||
-                           (i == 2 && g.screenOrientation == "landscape"));
+        if (filling_) return enableSave();
+        const int i = ctl(C::cmbAspectHidden).listIndex();
+        planet().setHidden(hiddenInOrientation(controlValueText(i), g.screenOrientation));
         enableSave();
     });
 }
@@ -489,7 +544,8 @@ void PlanetPrefs::cmbAspectHidden_Click() {
 void PlanetPrefs::cmbScrollWheelDirection_Click() {
     guarded(where("cmbScrollWheelDirection_Click"), [this] {
         enableSave();
-        Control& c = at("cmbScrollWheelDirection");
+        if (filling_) return;
+        Control& c = ctl(C::cmbScrollWheelDirection);
         planet().setZoomDirection(c.listText(c.listIndex()));
     });
 }
@@ -497,51 +553,50 @@ void PlanetPrefs::cmbScrollWheelDirection_Click() {
 void PlanetPrefs::cmbWidgetPosition_Click() {
     const Where w = where("cmbWidgetPosition_Click");
     guarded(w, [this] { enableSave(); });
-    const bool byPercent = at("cmbWidgetPosition").listIndex() == 1;
-    guarded(w, [&] {
-        if (byPercent) {
-            at("cmbWidgetLandscape").setListIndex(0);
-            at("cmbWidgetPortrait").setListIndex(0);
-        }
-    });
-    for (const char* name : {"cmbWidgetLandscape", "cmbWidgetPortrait", "txtLandscapeHoffset", "txtLandscapeVoffset",
-                             "txtPortraitHoffset", "txtPortraitYoffset"})
-        guarded(w, [&] { at(name).setEnabled(!byPercent); });
+    if (filling_) return;
+    if (ctl(C::cmbWidgetPosition).listIndex() == 1)
+        guarded(w, [&] {
+            ctl(C::cmbWidgetLandscape).setListIndex(0);
+            ctl(C::cmbWidgetPortrait).setListIndex(0);
+        });
+    followChoices();
 }
 
 void PlanetPrefs::cmbDebug_Click() {
     const Where w = where("cmbDebug_Click");
     guarded(w, [this] { enableSave(); });
-    const bool on = at("cmbDebug").listIndex() != 0;
-    guarded(w, [&] { at("txtDefaultEditor").setText(on ? g.settings.defaultEditor : kDefaultEditorExample); });
-    for (Control* c : {&at("txtDefaultEditor"), &at("lblDebug", 6), &at("btnDefaultEditor"), &at("lblDebug", 9)})
-        guarded(w, [&] { c->setEnabled(on); });
+    if (filling_) return;
+    const bool on = ctl(C::cmbDebug).listIndex() != 0;
+    guarded(w, [&] { ctl(C::txtDefaultEditor).setText(on ? g.settings.defaultEditor : kDefaultEditorExample); });
+    followChoices();
 }
 
 void PlanetPrefs::sliGaugeSize_Change() {
     enableSave();
-    if (planetWidget) planetWidget->setZoom(at("sliGaugeSize").value() / 100.0);
+    if (planetWidget && !filling_) planetWidget->setZoom(ctl(C::sliGaugeSize).value() / 100.0);
 }
 
 void PlanetPrefs::sliOpacity_Change() {
     enableSave();
-    const int v = at("sliOpacity").value();
+    if (filling_) return;
+    const int v = ctl(C::sliOpacity).value();
     g.settings.opacity = controlValueText(v);
-    if (planetWidget) {
+    // A hidden planet takes the new opacity when it is shown again, not now.
+    if (planetWidget && !planetWidget->Hidden() && !hiddenInOrientation(g.settings.aspectHidden, g.screenOrientation)) {
         planetWidget->setOpacity(v / 100.0);
         planetWidget->Widget()->refresh();
     }
 }
 
-void PlanetPrefs::browseFor(const char* box, const char* procedure) {
+void PlanetPrefs::browseFor(PrefsControl box, const char* procedure) {
     const Where w = where(procedure);
     std::string chosen;
     const std::weak_ptr<const bool> open = openToken();
-    guarded(w, [&] { chooseTargetFile(at(box).text(), chosen, hwnd()); });
+    guarded(w, [&] { chooseTargetFile(ctl(box).text(), chosen, hwnd()); });
     // The window may have been closed, and deleted, while the dialog was up: then nothing of it is
     // touched, and nothing is asked on its behalf.
     if (open.expired() || chosen.empty()) return;
-    guarded(w, [&] { at(box).setText(chosen); });
+    guarded(w, [&] { ctl(box).setText(chosen); });
     if (fFExists(chosen)) return;
     if (msgBox(hwnd(),
                "The file doesn't currently exist, do you want me to create the chosen file, "
@@ -556,8 +611,8 @@ void PlanetPrefs::browseFor(const char* box, const char* procedure) {
     });
 }
 
-void PlanetPrefs::btnOpenFile_Click() { browseFor("txtOpenFile", "btnOpenFile_Click"); }
-void PlanetPrefs::btnDefaultEditor_Click() { browseFor("txtDefaultEditor", "btnDefaultEditor_Click"); }
+void PlanetPrefs::btnOpenFile_Click() { browseFor(C::txtOpenFile, "btnOpenFile_Click"); }
+void PlanetPrefs::btnDefaultEditor_Click() { browseFor(C::txtDefaultEditor, "btnDefaultEditor_Click"); }
 
 void PlanetPrefs::btnHelp_Click() {
     guarded(where("btnHelp_Click"), [this] {
@@ -576,8 +631,9 @@ void PlanetPrefs::btnAboutDebugInfo_Click() {
 
 void PlanetPrefs::btnSave_Click() {
     guarded(where("btnSave_Click"), [this] {
-        for (size_t i = 0; i < kSaveCopyCount; ++i) {
-            const Control& c = at(kSaveCopies[i].control);
+        for (const Preference& p : kPreferences) {
+            if (p.control == C::form) continue;  // carried through as it is
+            const Control& c = ctl(p.control);
             std::string text;
             switch (c.kind()) {
             case Kind::CheckBox:
@@ -585,24 +641,23 @@ void PlanetPrefs::btnSave_Click() {
             case Kind::ComboBox: text = controlValueText(c.listIndex()); break;
             default: text = c.text(); break;
             }
-            g.settings.*kSaveCopies[i].field = text;
+            g.settings.*p.field = text;
         }
         savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
                    g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
         if (fFExists(g.settingsFile))
-            for (size_t i = 0; i < kSavedKeyCount; ++i)
-                sPutINISetting(g.section, settingKey(kSavedKeys[i]).name, g.settings.*kSavedKeys[i],
-                               g.settingsFile);
+            for (const Preference& p : kPreferences)
+                sPutINISetting(g.section, settingKey(p.field).name, g.settings.*p.field, g.settingsFile);
         setPrefsTooltips();
         adjustMainControls();
         SetFocus(hwnd());
-        at("btnSave").setEnabled(false);
+        ctl(C::btnSave).setEnabled(false);
     });
 }
 
 void PlanetPrefs::btnCancel_Click() {
     guarded(where("btnCancel_Click"), [this] {
-        at("btnSave").setEnabled(false);
+        ctl(C::btnSave).setEnabled(false);
         themeTimer.setEnabled(false);
         if (instance().get() != this) return;
         // The window goes at once for the user; the object only after the handler that called us returns.

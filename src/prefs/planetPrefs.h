@@ -4,10 +4,13 @@
 #include "canvas/canvas.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
+#include "prefs/prefs_binding.h"
 #include "prefs/resize_rules.h"
+#include "startup/settings_keys.h"
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace orvelle {
@@ -19,6 +22,9 @@ class PlanetPrefs : public forms::ControlForm {
 public:
     PlanetPrefs();  // builds the window and runs its load, hidden
     ~PlanetPrefs() override;
+
+    // A control of the window, by the identifier its table row gives it.
+    forms::Control& ctl(PrefsControl c) const { return *controls()[size_t(c)]; }
 
     bool IsVisible() const;
     // Expires when the window is closed or deleted. A handler that waits in a dialog or a menu keeps a
@@ -38,6 +44,8 @@ public:
     void Form_Resize();
     void populatePrefsComboBoxes();
     void adjustPrefsControls();
+    // One setting changed elsewhere (the menu, the timers): its control follows at once.
+    void showSetting(SettingField field);
     void setframeHeights();
     void positionPrefsFramesButtons();
     void showLastTab();
@@ -76,7 +84,7 @@ public:
     // Tooltips and the hover help.
     void setPrefsTooltips();
     // The balloon help of a page frame or of the two controls that have one, where its setting allows.
-    void showHoverHelp(const forms::Control& c);
+    void showHoverHelp(PrefsControl c);
 
     // Keys the window takes before its controls (Ctrl+Tab, Shift+F10, ...); true when one was used.
     bool Form_KeyDown(int keyCode, int shift);
@@ -132,9 +140,14 @@ private:
     void applyThemeStep(const ThemeStep& step);
     // The floor of corner resizing for the recorded layout, outer twips; 0 before one is recorded.
     int smallestResizingHeight() const;
-    void browseFor(const char* box, const char* procedure);
-    void showWidgetPositionIn(const char* leftBox, const char* topBox);
+    void browseFor(PrefsControl box, const char* procedure);
+    void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
+    bool fillStep(const Preference& p, std::string& report);
+    void fillFontAndSampledPosition(std::string& report);
+    void noteRefusal(const char* key, const std::string& value, const std::string& shownInstead, std::string& report);
+    void followChoices();
     bool filling_ = false;
+    std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
     std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;

@@ -8,6 +8,7 @@
 #include "placement/prefs_position.h"
 #include "prefs/font_rules.h"
 #include "prefs/prefs_fonts.h"
+#include "prefs/prefs_binding.h"
 #include "prefs/prefs_kinds.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/theme_rules.h"
@@ -26,6 +27,7 @@
 
 namespace orvelle {
 
+using C = PrefsControl;
 using forms::Control;
 
 std::uint32_t storedButtonFaceColour = 0;
@@ -51,25 +53,21 @@ Where where(const char* proc) { return {proc, ModuleKind::Form, "planetPrefs"}; 
 const char kRepositoryPage[] = "https://github.com/orvelle/orvelle";
 
 // Tooltips the controls carry whatever `enableTooltips` says.
-const struct {
-    const char* control;
-    int index;
-    const char* text;
-} kDesignTooltips[] = {
-    {"lblGitHub", -1, "Double Click to visit github"},
-    {"lblConfigTab", 8, "To change the direction of the mouse scroll wheel when resiziing the globe gauge."},
-    {"lblConfigTab", 7, "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."},
-    {"txtDefaultEditor", -1,
+const PrefsTooltip kDesignTooltips[] = {
+    {C::lblGitHub, "Double Click to visit github"},
+    {C::lblConfigTab8, "To change the direction of the mouse scroll wheel when resiziing the globe gauge."},
+    {C::lblConfigTab7, "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel."},
+    {C::txtDefaultEditor,
      "Enter the path of this program's development project file here. It works only when the source code is "
      "unpacked locally and debug is on."},
 };
 
 // The frames that open the window's menu on a right-click: every page and inner frame but the outer
 // Position frame, whose inner frame covers it.
-const char* const kMenuFrames[] = {
-    "fraGeneral", "fraGeneralInner", "fraConfig", "fraConfigInner", "fraFonts", "fraFontsInner",
-    "fraSounds", "fraSoundsInner", "fraPositionInner", "fraDevelopment", "fraDevelopmentInner", "fraWindow",
-    "fraWindowInner", "fraAbout",
+const PrefsControl kMenuFrames[] = {
+    C::fraGeneral, C::fraGeneralInner, C::fraConfig, C::fraConfigInner, C::fraFonts, C::fraFontsInner,
+    C::fraSounds, C::fraSoundsInner, C::fraPositionInner, C::fraDevelopment, C::fraDevelopmentInner, C::fraWindow,
+    C::fraWindowInner, C::fraAbout,
 };
 
 // The user's decimal separator, for the font size the Fonts page shows.
@@ -87,34 +85,34 @@ const char* errorDescription(int number) { return number == errOverflow ? "Overf
 // ---- binding -------------------------------------------------------------------------------------------
 
 void PlanetPrefs::bindPresentationHandlers() {
-    for (const auto& t : kDesignTooltips) at(t.control, t.index).setToolTipText(t.text);
+    for (const auto& t : kDesignTooltips) ctl(t.control).setToolTipText(t.text);
 
     auto rightClickMenu = [this](int button, int, float, float) {
         if (button == 2) popupPrefsMenu();
     };
     onMouseDown = rightClickMenu;
-    for (const char* frame : kMenuFrames) at(frame).onMouseDown = rightClickMenu;
+    for (const PrefsControl frame : kMenuFrames) ctl(frame).onMouseDown = rightClickMenu;
 
     for (size_t i = 0; i < kPrefsHoverHelpCount; ++i) {
-        Control& c = at(kPrefsHoverHelp[i].control);
-        c.onMouseMove = [this, &c](int, int, float, float) { showHoverHelp(c); };
+        const PrefsControl c = kPrefsHoverHelp[i].control;
+        ctl(c).onMouseMove = [this, c](int, int, float, float) { showHoverHelp(c); };
     }
     // The scroll bar of the About text is covered until the pointer reaches it.
     onMouseMove = [this](int, int, float, float) { showScrollbarCover(true); };
-    at("fraAbout").onMouseMove = [this](int, int, float, float) {
+    ctl(C::fraAbout).onMouseMove = [this](int, int, float, float) {
         showScrollbarCover(true);
-        showHoverHelp(at("fraAbout"));
+        showHoverHelp(C::fraAbout);
     };
-    at("fraScrollbarCover").onMouseMove = [this](int, int, float, float) { showScrollbarCover(false); };
-    at("txtAboutText").onMouseMove = [this](int, int, float, float) { showScrollbarCover(false); };
-    at("txtAboutText").onMouseDown = [this](int button, int, float, float) { txtAboutText_MouseDown(button); };
+    ctl(C::fraScrollbarCover).onMouseMove = [this](int, int, float, float) { showScrollbarCover(false); };
+    ctl(C::txtAboutText).onMouseMove = [this](int, int, float, float) { showScrollbarCover(false); };
+    ctl(C::txtAboutText).onMouseDown = [this](int button, int, float, float) { txtAboutText_MouseDown(button); };
 
-    at("lblGitHub").onMouseMove = [this](int, int, float, float) { lblGitHub_MouseMove(); };
-    at("lblGitHub").onDblClick = [this] { lblGitHub_DblClick(); };
-    at("fraDefaultEditor").onMouseMove = [this](int, int, float, float) { fraDefaultEditor_MouseMove(); };
+    ctl(C::lblGitHub).onMouseMove = [this](int, int, float, float) { lblGitHub_MouseMove(); };
+    ctl(C::lblGitHub).onDblClick = [this] { lblGitHub_DblClick(); };
+    ctl(C::fraDefaultEditor).onMouseMove = [this](int, int, float, float) { fraDefaultEditor_MouseMove(); };
 
-    at("chkEnableResizing").onClick = [this] { chkEnableResizing_Click(); };
-    at("btnPrefsFont").onClick = [this] { btnPrefsFont_Click(); };
+    ctl(C::chkEnableResizing).onClick = [this] { chkEnableResizing_Click(); };
+    ctl(C::btnPrefsFont).onClick = [this] { btnPrefsFont_Click(); };
     themeTimer.onTick = [this] { themeTimer_Timer(); };
 }
 
@@ -123,15 +121,16 @@ void PlanetPrefs::bindPresentationHandlers() {
 void PlanetPrefs::setPrefsTooltips() {
     guarded(where("setPrefsTooltips"), [this] {
         const bool on = prefsTooltipsOn(g.settings.enableTooltips.c_str());
-        for (size_t i = 0; i < kPrefsTooltipCount; ++i) {
-            const PrefsTooltip& t = kPrefsTooltips[i];
-            at(t.control, t.index).setToolTipText(on ? t.text : "");
-        }
+        for (size_t i = 0; i < kPrefsTooltipCount; ++i)
+            ctl(kPrefsTooltips[i].control).setToolTipText(on ? kPrefsTooltips[i].text : "");
+        for (const Preference& p : kPreferences)
+            if (*p.tooltip) ctl(p.control).setToolTipText(on ? p.tooltip : "");
     });
 }
 
-void PlanetPrefs::showHoverHelp(const Control& c) {
-    const PrefsHoverHelp* help = findPrefsHoverHelp(c.name().c_str());
+void PlanetPrefs::showHoverHelp(PrefsControl control) {
+    const PrefsHoverHelp* help = findPrefsHoverHelp(control);
+    const Control& c = ctl(control);
     if (!help) return;
     const std::string& gate =
         help->gate == HoverGate::enableTooltips ? g.settings.enableTooltips : g.settings.enableBalloonTooltips;
@@ -227,9 +226,9 @@ void PlanetPrefs::setThemeShade(int red, int green, int blue) {
     guarded(w, [&] { menu_.setChecked("mnuLight", !dark); });
     guarded(w, [&] { menu_.setChecked("mnuDark", dark); });
     guarded(w, [&] { dark ? setIconImagesDark() : setIconImagesLight(); });
-    guarded(w, [&] { at("sliGaugeSize").setBackColor(colour); });
-    guarded(w, [&] { at("sliOpacity").setBackColor(colour); });
-    guarded(w, [&] { at("txtAboutText").setBackColor(colour); });
+    for (const Preference& p : kPreferences)
+        if (p.low < p.high) guarded(w, [&] { ctl(p.control).setBackColor(colour); });
+    guarded(w, [&] { ctl(C::txtAboutText).setBackColor(colour); });
     guarded(w, [&] { sPutINISetting(g.section, "skinTheme", g.settings.skinTheme, g.settingsFile); });
 }
 
@@ -265,12 +264,12 @@ void PlanetPrefs::adjustPrefsTheme() {
 
 void PlanetPrefs::chkEnableResizing_Click() {
     const Where w = where("chkEnableResizing_Click");
-    if (at("chkEnableResizing").value() == 1) {
+    if (ctl(C::chkEnableResizing).value() == 1) {
         guarded(w, [this] {
             prefsResizingEnabled = true;
-            at("txtPrefsFontCurrentSize").setVisible(true);
-            at("lblCurrentFontsTab").setVisible(true);
-            at("chkEnableResizing").setCaption("Disable Corner Resizing");
+            ctl(C::txtPrefsFontCurrentSize).setVisible(true);
+            ctl(C::lblCurrentFontsTab).setVisible(true);
+            ctl(C::chkEnableResizing).setCaption("Disable Corner Resizing");
             // The sizing border comes with the mode. Its arrival changes the client area, which is not
             // yet a drag to answer: the geometry is recorded just below, at the size it leaves.
             resizing_ = true;
@@ -282,8 +281,8 @@ void PlanetPrefs::chkEnableResizing_Click() {
     }
     guarded(w, [this] {
         prefsResizingEnabled = false;
-        at("txtPrefsFontCurrentSize").setVisible(false);
-        at("lblCurrentFontsTab").setVisible(false);
+        ctl(C::txtPrefsFontCurrentSize).setVisible(false);
+        ctl(C::lblCurrentFontsTab).setVisible(false);
     });
     // A full reload brings back the design layout and the page-fitted size. This object goes once the
     // handler that called us has returned; the new window takes its place at once.
@@ -297,7 +296,7 @@ void PlanetPrefs::chkEnableResizing_Click() {
         fresh.show();
         readPrefsPosition(fresh);
         SetFocus(fresh.hwnd());
-        fresh.at("chkEnableResizing").setCaption("Enable Corner Resizing");
+        fresh.ctl(C::chkEnableResizing).setCaption("Enable Corner Resizing");
     });
     guarded(w, [&] { fresh.setframeHeights(); });
 }
@@ -332,7 +331,7 @@ void PlanetPrefs::ResizeControls() {
         for (size_t i = 0; i < scaled.size() && i < controls().size(); ++i) {
             const ScaledControl& s = scaled[i];
             Control* c = controls()[i].get();
-            if (c->name() == "txtPrefsFontCurrentSize") currentSizeBox = i;
+            if (i == size_t(C::txtPrefsFontCurrentSize)) currentSizeBox = i;
             if (!s.move) continue;
             forms::ControlPlacement p;
             p.control = c;
@@ -347,7 +346,7 @@ void PlanetPrefs::ResizeControls() {
         }
         placeControls(placements);
         if (currentSizeBox < scaled.size())
-            at("txtPrefsFontCurrentSize")
+            ctl(C::txtPrefsFontCurrentSize)
                 .setText(fontSizeText(layout_.fontSizeAt(currentSizeBox, scaleH), decimalSeparator()));
     });
 }
@@ -396,7 +395,7 @@ void PlanetPrefs::btnPrefsFont_Click() {
                 sPutINISetting(g.section, kv.first, kv.second, g.settingsFile);
 
         const std::string shownFace = displayedFace(chosen.name);
-        Control& box = at("txtPrefsFont");
+        Control& box = ctl(C::txtPrefsFont);
         box.setText(shownFace);
         forms::FontSpec font = box.font();
         font.face = shownFace;
@@ -404,7 +403,7 @@ void PlanetPrefs::btnPrefsFont_Click() {
         font.italic = chosen.italic;
         box.setFont(font);
         box.setForeColor(chosen.colour);
-        at("txtPrefsFontSize").setText(std::to_string(chosen.size));
+        ctl(C::txtPrefsFontSize).setText(std::to_string(chosen.size));
     });
 }
 
@@ -419,27 +418,27 @@ void PlanetPrefs::applyStoredFont() {
 // ---- the About page and the repository link ------------------------------------------------------------
 
 void PlanetPrefs::showScrollbarCover(bool show) {
-    Control& cover = at("fraScrollbarCover");
+    Control& cover = ctl(C::fraScrollbarCover);
     if (cover.visible() != show) cover.setVisible(show);
 }
 
 void PlanetPrefs::txtAboutText_MouseDown(int button) {
     if (button != 2) return;
     // The text box's own edit menu stays shut: the window's menu answers the right button here.
-    Control& text = at("txtAboutText");
+    Control& text = ctl(C::txtAboutText);
     text.setEnabled(false);
     text.setEnabled(true);
     popupPrefsMenu();
 }
 
 void PlanetPrefs::lblGitHub_MouseMove() {
-    Control& link = at("lblGitHub");
+    Control& link = ctl(C::lblGitHub);
     const int32_t highlight = int32_t(GetSysColor(COLOR_HIGHLIGHT));
     if (link.foreColor() != highlight) link.setForeColor(highlight);
 }
 
 void PlanetPrefs::fraDefaultEditor_MouseMove() {
-    Control& link = at("lblGitHub");
+    Control& link = ctl(C::lblGitHub);
     const int32_t text = int32_t(GetSysColor(COLOR_BTNTEXT));
     if (link.foreColor() != text) link.setForeColor(text);
 }

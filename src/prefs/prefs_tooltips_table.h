@@ -1,14 +1,15 @@
 #pragma once
 // The preferences window's help texts as data: the plain tooltip of each control, in the order they
 // are applied, and the balloon help shown over each page. Pure.
+#include "prefs/prefs_table.h"
+
 #include <cstddef>
 
 namespace orvelle {
 
-// One control's plain tooltip. `index` is the member of a control array, or -1 for a single control.
+// One control's plain tooltip; the preferences carry theirs in their own rows.
 struct PrefsTooltip {
-    const char* control;
-    int index;
+    PrefsControl control;
     const char* text;
 };
 extern const PrefsTooltip kPrefsTooltips[];
@@ -21,7 +22,7 @@ bool prefsTooltipsOn(const char* enableTooltips);
 enum class HoverGate { enableTooltips, enableBalloonTooltips };
 
 struct PrefsHoverHelp {
-    const char* control;
+    PrefsControl control;
     HoverGate gate;
     const char* title;
     const char* text;
@@ -30,7 +31,7 @@ extern const PrefsHoverHelp kPrefsHoverHelp[];
 extern const size_t kPrefsHoverHelpCount;
 
 // The balloon help of one control, or null when it has none.
-const PrefsHoverHelp* findPrefsHoverHelp(const char* control);
+const PrefsHoverHelp* findPrefsHoverHelp(PrefsControl control);
 
 // How every hover balloon is shown: information icon, default colours, not centred, balloon style,
 // lines wrapped at 50 characters, shown after 600 ms for 7.5 seconds.

@@ -88,30 +88,14 @@ SizingRect keepProportionWhileSizing(SizingRect r, SizingEdge edge, int twipsPer
     return r;
 }
 
-bool recordsGeometry(PrefsControlKind kind) {
-    switch (kind) {
-    case PrefsControlKind::timer:
-    case PrefsControlKind::menu:
-    case PrefsControlKind::other: return false;
-    default: return true;
-    }
-}
+bool recordsGeometry(PrefsControlKind kind) { return traitsOf(kind).recorded; }
 
 static int rounded(float v) { return static_cast<int>(std::lround(v)); }
 
 ScaledControl scaleControl(const ControlGeometry& g, float x, float y) {
     ScaledControl s;
-    switch (g.kind) {
-    case PrefsControlKind::commandButton:
-    case PrefsControlKind::listBox:
-    case PrefsControlKind::textBox:
-    case PrefsControlKind::fileListBox:
-    case PrefsControlKind::label:
-    case PrefsControlKind::comboBox:
-    case PrefsControlKind::checkBox:
-    case PrefsControlKind::optionButton:
-    case PrefsControlKind::frame:
-    case PrefsControlKind::slider:
+    switch (traitsOf(g.kind).scaling) {
+    case KindScaling::box:
         s.move = true;
         s.left = rounded(x * g.left);
         s.top = rounded(y * g.top);
@@ -126,7 +110,7 @@ ScaledControl scaleControl(const ControlGeometry& g, float x, float y) {
             s.fontSize = y * g.fontSize;
         }
         break;
-    case PrefsControlKind::image:
+    case KindScaling::square:
         // The tab pictures are square, so the height follows the new width.
         s.move = true;
         s.stretch = true;
@@ -136,7 +120,7 @@ ScaledControl scaleControl(const ControlGeometry& g, float x, float y) {
         s.setHeight = true;
         s.height = s.width;
         break;
-    default: break;
+    case KindScaling::none: break;
     }
     return s;
 }

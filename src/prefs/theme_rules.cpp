@@ -19,16 +19,7 @@ ThemeShade shadeForButtonFace(std::uint32_t buttonFace) {
     return buttonFace == kClassicButtonFace ? kDarkShade : kLightShade;
 }
 
-bool takesShadeBackColour(PrefsControlKind kind) {
-    switch (kind) {
-    case PrefsControlKind::commandButton:
-    case PrefsControlKind::checkBox:
-    case PrefsControlKind::label:
-    case PrefsControlKind::optionButton:
-    case PrefsControlKind::frame: return true;
-    default: return false;
-    }
-}
+bool takesShadeBackColour(PrefsControlKind kind) { return traitsOf(kind).shadeBackColour; }
 
 // The light and dark captions that name the shade on screen as the enabled one.
 static void captionsFor(ThemeStep& step, const ThemeShade& shade) {
@@ -103,25 +94,6 @@ ThemeStep loadThemeStep(const std::string& skinTheme, bool classicThemeCapable, 
         apply(step, shadeForButtonFace(buttonFace));
     }
     return step;
-}
-
-const TabPicture kTabPictures[8] = {
-    {"config", "imgConfig", "imgConfigClicked"},
-    {"general", "imgGeneral", "imgGeneralClicked"},
-    {"position", "imgPosition", "imgPositionClicked"},
-    {"font", "imgFonts", "imgFontsClicked"},
-    {"development", "imgDevelopment", "imgDevelopmentClicked"},
-    {"sounds", "imgSounds", "imgSoundsClicked"},
-    {"windows", "imgWindow", "imgWindowClicked"},
-    {"about", "imgAbout", "imgAboutClicked"},
-};
-
-std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag) {
-    return stem + "-icon-" + shade + "-" + std::to_string(sizeTag) + ".jpg";
-}
-
-std::string tabPressedPictureFile(const std::string& stem, const std::string& shade) {
-    return stem + "-icon-" + shade + "-600-clicked.jpg";
 }
 
 int tabPictureSizeForWidth(int windowWidthTwips) {

@@ -86,20 +86,8 @@ bool themePollDecides(std::uint32_t buttonFace, std::uint32_t rememberedButtonFa
 // appear, else the visual-styles decision. Captions of light and dark stay as designed.
 ThemeStep loadThemeStep(const std::string& skinTheme, bool classicThemeCapable, std::uint32_t buttonFace);
 
-// The tab pictures: one stem per tab, in the order they are loaded.
-struct TabPicture {
-    const char* stem;
-    const char* normalImage;
-    const char* pressedImage;
-};
-extern const TabPicture kTabPictures[8];
-
 // Folder of the tab pictures under the program folder.
 constexpr const char* kTabPictureFolder = "\\resources\\images\\";
-// "general-icon-dark-730.jpg"
-std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag);
-// "general-icon-dark-600-clicked.jpg": the pressed picture exists at the smallest size only.
-std::string tabPressedPictureFile(const std::string& stem, const std::string& shade);
 
 // The size tag of the normal tab pictures for an outer window width in twips.
 int tabPictureSizeForWidth(int windowWidthTwips);

@@ -95,9 +95,16 @@ void readSettingsFile(const std::string& section, const std::string& file) {
     });
 }
 
+namespace {
+SettingWatcher settingWatcher = nullptr;
+}
+
+void setSettingWatcher(SettingWatcher watcher) { settingWatcher = watcher; }
+
 void writeSetting(SettingField field, const std::string& value) {
     g.settings.*field = value;
     sPutINISetting(g.section, settingKey(field).name, value, g.settingsFile);
+    if (settingWatcher) settingWatcher(field);
 }
 
 std::string readSettingDirect(SettingField field) {

@@ -18,8 +18,11 @@ void sPutINISetting(const std::string& section, const std::string& key, const st
 void getToolSettingsFile();
 void readSettingsFile(const std::string& section, const std::string& file);
 
-// Sets a settings variable and writes its key in the same step.
+// Sets a settings variable and writes its key in the same step, then tells the watcher, so that a view
+// of the settings (the preferences window) shows the change at once.
 void writeSetting(SettingField field, const std::string& value);
+using SettingWatcher = void (*)(SettingField field);
+void setSettingWatcher(SettingWatcher watcher);
 // Reads one key straight from the file, bypassing the variable.
 std::string readSettingDirect(SettingField field);
 

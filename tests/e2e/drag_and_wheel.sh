@@ -2,16 +2,15 @@
 # Dragging moves the widget and remembers the place at mouse-up; Ctrl+wheel resizes it in memory;
 # a locked widget does not move and writes nothing.
 source "$(dirname "$0")/lib.sh"
-num() { awk '{printf "%d", $1 + 0}' <<<"$1"; }
 
 fresh_settings "maximiseFormX= 100" "maximiseFormY= 100" "firstTimeRun=false"
 start_planet
 read -r x0 y0 _ _ < <(geometry)
 read -r cx cy < <(center_of_planet)
 drag "$cx" "$cy" 300 200
-wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^maximiseFormX=//p' | awk '{print \$1+0}')\" = 400 ]" ||
-  fail "maximiseFormX is '$(ini maximiseFormX)' after dragging by 300"
-[ "$(num "$(ini maximiseFormY)")" = 300 ] || fail "maximiseFormY is '$(ini maximiseFormY)'"
+# The mouse-up writes the two keys one after the other: both are read from one reading of the file.
+wait_until 5 ini_values_are maximiseFormX=400 maximiseFormY=300 ||
+  fail "after dragging by 300,200 maximiseFormX is '$(ini maximiseFormX)', maximiseFormY '$(ini maximiseFormY)'"
 read -r x1 y1 _ _ < <(geometry)
 near $((x1 - x0)) 300 1 && near $((y1 - y0)) 200 1 || fail "window moved by $((x1 - x0)),$((y1 - y0))"
 
@@ -26,16 +25,19 @@ read -r _ _ w1 _ < <(geometry)
 note "Ctrl+wheel towards the user: $w0 -> $w1"
 near "$w1" 154 1 || fail "one wheel line should grow 143 to 154, got $w1"
 xdotool keydown ctrl keydown shift click 5 keyup shift keyup ctrl
-sleep 0.5
-read -r _ _ w2 _ < <(geometry)
-[ "$w2" = "$w1" ] || fail "Ctrl+Shift+wheel resized ($w1 -> $w2)"
-# The same wheel without Shift must still act: the one above was ignored, not lost.
+# The same wheel without Shift must still act: the one above was ignored, not lost. Once the menu
+# shows that both were handled, the width has grown by one line, not two.
+width() { local g; g=($(geometry)) && echo "${g[2]}"; }
 wheel_grows() {
   local before=$1
   xdotool keydown ctrl click 5 keyup ctrl
   wait_until 3 bash -c "[ \"\$(xdotool getwindowgeometry \$(xdotool search --onlyvisible --name '^planet Widget$' | head -1) | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')\" -gt $before ]"
 }
-wheel_grows "$w2" || fail "Ctrl+wheel after the Ctrl+Shift one did not resize"
+wheel_grows "$w1" || fail "Ctrl+wheel after the Ctrl+Shift one did not resize"
+input_handled
+w3=$(width)
+[ $((w3 - w1)) -lt $(((w1 - w0) * 3 / 2)) ] ||
+  fail "Ctrl+Shift+wheel resized too: $w1 -> $w3 after it and one Ctrl+wheel (one line is $((w1 - w0)))"
 ini_has gaugeSize && fail "the wheel wrote gaugeSize to the file"
 stop_planet
 
@@ -49,12 +51,13 @@ wait_until 10 ini_has skinTheme || fail "start-up did not finish: no skinTheme w
 cp "$E2E_INI" "$E2E_INI.before"
 read -r cx cy < <(center_of_planet)
 drag "$cx" "$cy" 200 150
-sleep 0.5
+# The drag reached the widget (it is active), and everything in it was handled (the menu opens after it).
+wait_until 5 planet_active || fail "the drag did not reach the widget"
+input_handled
 read -r x1 y1 _ _ < <(geometry)
 [ "$x1 $y1" = "$x0 $y0" ] || fail "a locked widget moved to $x1,$y1"
 cmp -s "$E2E_INI.before" "$E2E_INI" || fail "a locked widget changed settings.ini: $(diff "$E2E_INI.before" "$E2E_INI" | tr -d '\r')"
-# The drag reached the widget: it is active, and the wheel still acts on a locked widget.
-wait_until 5 planet_active || fail "the drag did not reach the widget"
-xdotool mousemove "$cx" "$cy"
+# The wheel still acts on a locked widget.
+click_and_activate "$cx" "$cy"
 wheel_grows "$w0" || fail "Ctrl+wheel did not resize the locked widget"
 note "ok"

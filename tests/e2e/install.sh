@@ -15,14 +15,13 @@ for f in "$setup" "$portable_zip"; do
 done
 
 source "$root/scripts/wine-env.sh"
-here="${ORVELLE_ENV_DIR:-$root/build}/install-journey"
-rm -rf "$here"
+here=$(mktemp -d "${ORVELLE_LANES_DIR:-${TMPDIR:-/tmp}}/install-journey.XXXXXX")
 orvelle_env_start "$here" >/dev/null || { echo "FAIL [install]: no Wine environment" >&2; exit 1; }
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvelle"
 export ORVELLE_TOOLS="$dist/../tools"
 export ORVELLE_DIST="$installed"   # the journey's widget is the installed one
 source "$(dirname "$0")/lib.sh"
-trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failure)"; e2e_cleanup; orvelle_env_stop' EXIT
+trap 'rc=$?; [ $rc = 1 ] && note "the screen at the failure: $(screenshot failure)"; e2e_cleanup; orvelle_env_stop; rm -rf "$here/prefix"' EXIT
 
 shortcut="$ORVELLE_APPDATA/Microsoft/Windows/Start Menu/Programs/Orvelle.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle'
@@ -109,7 +108,7 @@ prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/
 wait_until 20 prefs_window >/dev/null || fail "the first start of the installed widget did not open its preferences"
 xdotool windowactivate --sync "$(prefs_window)" 2>/dev/null
 xdotool key alt+s
-wait_until 10 bash -c "wine reg query '$run_key' /v planetWidget 2>/dev/null | grep -q planetWidget" ||
+wait_until_wine 10 bash -c "wine reg query '$run_key' /v planetWidget 2>/dev/null | grep -q planetWidget" ||
   fail "Save in the installed program wrote no start-with-Windows value"
 [ "$(reg_value "$run_key" planetWidget)" = "\"$win_exe\"" ] ||
   fail "the start-with-Windows value is '$(reg_value "$run_key" planetWidget)', not the installed program"

@@ -10,6 +10,11 @@ E2E_OWN_ENV=""
 E2E_PIDS=()
 E2E_NAME=$(basename "$0" .sh)
 
+# In a test run, ctest names the lane it gave this journey; the run prepared its display and prefix.
+if [ -z "${WINEPREFIX:-}" ] && [ -n "${ORVELLE_LANES_DIR:-}" ] && [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ]; then
+  E2E_LANE=${CTEST_RESOURCE_GROUP_0_LANES#id:}
+  source "$ORVELLE_LANES_DIR/${E2E_LANE%%,*}/env.sh" || exit 1
+fi
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
   source "$E2E_ROOT/scripts/wine-env.sh"
   orvelle_env_start >/dev/null || exit 1  # a temporary folder of its own
@@ -42,7 +47,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL [$E2E_NAME]: $*" >&2; exit 1; }
+# A failure keeps a picture of the screen as it was, beside the journey's other screenshots.
+fail() {
+  echo "FAIL [$E2E_NAME]: $*" >&2
+  import -window root "$E2E_SHOTS/$E2E_NAME-failure.png" 2>/dev/null
+  exit 1
+}
 note() { echo "[$E2E_NAME] $*"; }
 
 # Fresh settings: no folder at all, or a file with the given "key=value" lines.
@@ -62,13 +72,56 @@ ini_set() {  # adds or replaces a key, as another program would
   mv "$E2E_INI.tmp" "$E2E_INI"
 }
 
-# Polls a command until it succeeds or the seconds run out.
+# The one memory tolerance of the journeys that repeat an action (reloads, openings of the
+# preferences): measured from a reading after a warm-up, the process's private memory may grow by the
+# heap's own noise and, while the window base still keeps about 7 KB per reload or opening, by that
+# much a repetition. Under Wine the object and handle counts of another process read 0, so memory
+# (from /proc) and the program's X windows are what these journeys measure.
+E2E_GROWTH_FLAT_KB=256
+E2E_GROWTH_PER_REPEAT_KB=8
+growth_allowed_kb() { echo $((E2E_GROWTH_FLAT_KB + $1 * E2E_GROWTH_PER_REPEAT_KB)); }
+# A figure of the program's process from /proc: RssAnon (private memory) or VmRSS, in KB.
+proc_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$E2E_PID/status" 2>/dev/null; }
+# Every window the program creates, hidden ones too, is an X window of its class.
+x_windows() { xdotool search --class 'planet.exe' 2>/dev/null | wc -l; }
+
+# Keys that only a Save from the preferences writes: nothing else in the program writes them.
+E2E_SAVE_ONLY=(defaultEditor openFile dblClickCommand debug)
+# saved_file KEY...: settings.ini as a Save leaves it, kept in E2E_SAVED for `saved KEY`. A Save
+# rewrites the file once per key, so a single reading can land before it, or in its middle and see the
+# file cut short: the reading counts once it holds every key only a Save writes and each KEY given,
+# and a second reading a moment later finds it unchanged.
+saved_file() {
+  local now k
+  now=$(tr -d '\r' <"$E2E_INI" 2>/dev/null) || return 1
+  for k in "${E2E_SAVE_ONLY[@]}" "$@"; do grep -qi "^$k=" <<<"$now" || return 1; done
+  sleep 0.1
+  [ "$(tr -d '\r' <"$E2E_INI" 2>/dev/null)" = "$now" ] || return 1
+  E2E_SAVED=$now
+}
+saved() { sed -n "s/^$1=//Ip" <<<"$E2E_SAVED" | tail -1; }
+saved_has() { grep -qi "^$1=" <<<"$E2E_SAVED"; }
+# The values of several keys in one reading of the file, so keys written one after another are seen
+# together or not at all: ini_values_are KEY=VALUE... (spaces in the file's values ignored).
+ini_values_are() {
+  local now kv v
+  now=$(tr -d '\r' <"$E2E_INI" 2>/dev/null) || return 1
+  for kv in "$@"; do
+    v=$(sed -n "s/^${kv%%=*}=//Ip" <<<"$now" | tail -1 | tr -d ' ')
+    [ "$v" = "${kv#*=}" ] || return 1
+  done
+}
+
+# Polls a command until it succeeds or the seconds run out, every E2E_POLL seconds (0.05). A command
+# that starts a Windows program costs more than that itself: those poll every 0.2 s (wait_until_wine),
+# so the waiting does not take the processor from the program it waits for.
 wait_until() {
   local seconds=$1; shift
   local end=$((SECONDS + seconds))
-  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep 0.2; done
+  while [ $SECONDS -lt "$end" ]; do "$@" && return 0; sleep "${E2E_POLL:-0.05}"; done
   "$@"
 }
+wait_until_wine() { E2E_POLL=0.2 wait_until "$@"; }
 
 # Wine traces every message box it opens, with its text: the journey reads them from this log.
 E2E_BOX_LOG="$E2E_SHOTS/$E2E_NAME-boxes.log"
@@ -85,10 +138,12 @@ launch_planet() {
 # Start-up is over: the program builds its preferences window just after the widget's first frame,
 # and a click or key sent meanwhile waits for it (under Wine the keyboard focus even follows only then).
 started_up() { [ "$(timeout -k 3 30 wine "$E2E_TOOLS/probe.exe" --started 2>/dev/null | tr -d '\r')" = yes ]; }
+# The widget answers: whatever it was doing when asked is done.
+planet_answers() { [ "$(timeout -k 3 30 wine "$E2E_TOOLS/probe.exe" --answers 2>/dev/null | tr -d '\r')" = yes ]; }
 # Starts the program and waits until its start-up is over, as a user sees the widget and then acts.
 start_planet() {
   launch_planet "$@"
-  wait_until 30 started_up || fail "start-up did not finish"
+  wait_until_wine 30 started_up || fail "start-up did not finish"
 }
 
 # The window is up and holds its first frame (before that it is a 1 x 1 stub).
@@ -129,6 +184,19 @@ drag() {
 
 near() { local a=$1 b=$2 tol=$3; [ $((a > b ? a - b : b - a)) -le "$tol" ]; }
 
+# Everything sent to the widget before is handled: a right-click after it, where the widget is now,
+# opens the menu (the program takes its input in order), and Escape closes it again. Stands in for a
+# sleep after input whose effect is that nothing happens.
+input_handled() {
+  local x y
+  read -r x y < <(center_of_planet) || fail "no widget to right-click"
+  xdotool mousemove "$x" "$y" click 3
+  wait_until 5 menu_open || fail "the menu did not open after the input before it"
+  xdotool key Escape
+  wait_until 5 menu_closed || fail "the menu did not close"
+}
+menu_closed() { ! menu_open; }
+
 # Opens the right-click menu over the planet and picks the item that many places above the bottom
 # (menu_from_bottom) or below the top (menu_from_top).
 menu_pick() {
@@ -161,6 +229,21 @@ menu_open() {
 center_of_planet() {
   local g; g=($(geometry)) || return 1
   echo "$((g[0] + g[2] / 2)) $((g[1] + g[3] / 2))"
+}
+
+# A pixel of the planet as drawn on the screen, "x y": the middle of the box of drawn pixels inside the
+# widget window, when that pixel is drawn itself. Nothing (and failure) when no pixel is drawn there,
+# so a click meant for the planet never lands on the desktop behind a transparent spot.
+drawn_pixel() {
+  local g box shot="$E2E_SHOTS/$E2E_NAME-pixel.png" x y level
+  g=($(geometry)) || return 1
+  import -window root -crop "${g[2]}x${g[3]}+${g[0]}+${g[1]}" +repage "$shot" 2>/dev/null || return 1
+  box=($(convert "$shot" -fuzz 3% -trim -format '%w %h %X %Y' info: 2>/dev/null)) || return 1
+  [ "${#box[@]}" -eq 4 ] && [ "${box[0]}" -gt 1 ] || return 1
+  x=$((${box[2]#+} + box[0] / 2)) y=$((${box[3]#+} + box[1] / 2))
+  level=$(convert "$shot" -colorspace gray -format "%[fx:p{$x,$y}.r]" info: 2>/dev/null) || return 1
+  awk -v l="$level" 'BEGIN { exit !(l > 0.03) }' || return 1
+  echo "$((g[0] + x)) $((g[1] + y))"
 }
 
 # Mean brightness (0..1) of the screen inside the widget window: 0 when the planet is not drawn.

@@ -11,11 +11,12 @@ read -r x0 y0 _ _ < <(geometry)
 menu_from_bottom "$cx" "$cy" 3
 wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^preventDragging=//p')\" = 1 ]" || fail "Lock did not write preventDragging"
 drag "$cx" "$cy" 150 100
-sleep 0.5
+# The menu opens after the drag only once the program has handled every move of it (it is opened
+# where the widget is now, so a widget that did move still shows the failure below).
+read -r mx my < <(center_of_planet)
+menu_from_bottom "$mx" "$my" 5
 read -r x1 y1 _ _ < <(geometry)
-[ "$x1 $y1" = "$x0 $y0" ] || fail "the locked widget moved"
-
-menu_from_bottom "$cx" "$cy" 5
+[ "$x1 $y1" = "$x0 $y0" ] || fail "the locked widget moved to $x1,$y1"
 wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^gaugeFunctions=//p')\" = 0 ]" || fail "Switch off did not write gaugeFunctions"
 
 # Hide for "1 minute": twelve ticks of the 5-second reveal timer.

@@ -41,16 +41,18 @@ wait_until 5 ini_is lastSelectedTab window || fail "the Window page did not open
 before=$(planet_brightness)
 g=($(prefs_geometry))
 drag $((g[0] + 549)) $((g[1] + 167)) -400 0
-sleep 0.5
-after=$(planet_brightness)
+faded() { after=$(planet_brightness) && awk -v a="$after" -v b="$before" 'BEGIN { exit !(b > 0.05 && a < b * 0.45) }'; }
+wait_until 5 faded; did_fade=$?
 note "planet brightness $before before the drag, $after after (screenshot $(screenshot faded))"
-awk -v a="$after" -v b="$before" 'BEGIN { exit !(b > 0.05 && a < b * 0.45) }' || fail "the planet did not fade"
+[ $did_fade = 0 ] || fail "the planet did not fade"
 
 w=$(prefs_window)
+for key in "${E2E_SAVE_ONLY[@]}"; do ini_has "$key" && fail "$key is in the file before any Save"; done
 xdotool windowactivate --sync "$w" 2>/dev/null
 xdotool key alt+s
-wait_until 10 ini_is opacity 20 || fail "Alt+S did not save opacity 20: '$(ini opacity)'"
-for key in enableTooltips gaugeSize windowLevel maximiseFormY; do ini_has "$key" || fail "Save did not write $key"; done
+wait_until 10 saved_file || fail "Alt+S did not save (no $(IFS=/; echo "${E2E_SAVE_ONLY[*]}") in the file)"
+[ "$(saved opacity)" = 20 ] || fail "Alt+S did not save opacity 20: '$(saved opacity)'"
+for key in enableTooltips gaugeSize windowLevel maximiseFormY; do saved_has "$key" || fail "Save did not write $key"; done
 run=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v planetWidget 2>/dev/null | tr -d '\r')
 note "Run value: $(grep planetWidget <<<"$run")"
 grep -q 'planetWidget.*REG_SZ.*"[A-Z]:.*\\planet\.exe"' <<<"$run" || fail "the Run value does not name the program"

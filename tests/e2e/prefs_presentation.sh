@@ -43,7 +43,7 @@ shot_window() {  # a screenshot cropped to the window and its frame
 fresh_settings "maximiseFormX= 10" "maximiseFormY= 10" "lastSelectedTab=about" "skinTheme=dark" "enableTooltips=1"
 start_planet
 wait_until 20 prefs_window >/dev/null || fail "the first start did not open the preferences"
-wait_until 10 control "Enable Corner Resize" >/dev/null || fail "the About page is not shown"
+wait_until_wine 10 control "Enable Corner Resize" >/dev/null || fail "the About page is not shown"
 
 # The dark shade, sampled on screen, and the version under the About page's "Version".
 wait_until 5 background_is 212,208,199 || fail "dark shade: the background is $(background)"
@@ -76,7 +76,7 @@ xdotool type --delay 40 '12'
 xdotool key Return
 wait_until 10 ini_is prefsFont 'Liberation Serif' || fail "the chosen face was not stored: '$(ini prefsFont)'"
 ini_is prefsFontSize 12 && ini_is prefsFontItalics False || fail "size '$(ini prefsFontSize)', italic '$(ini prefsFontItalics)'"
-wait_until 5 control "Liberation Serif" >/dev/null || fail "the Fonts page does not show the face"
+wait_until_wine 5 control "Liberation Serif" >/dev/null || fail "the Fonts page does not show the face"
 note "font stored: $(ini prefsFont) $(ini prefsFontSize) ($(shot_window fonts))"
 
 # The repository link on the Development page lights up under the pointer and asks before it opens.
@@ -97,9 +97,9 @@ wait_until 5 bash -c "! xdotool search --onlyvisible --name '^orvelle\$' >/dev/n
 
 # Corner resizing on the About page: the drag keeps the proportion and the controls scale with it.
 click_tab 7695 975
-wait_until 5 control "Enable Corner Resize" >/dev/null || fail "the About page did not open again"
+wait_until_wine 5 control "Enable Corner Resize" >/dev/null || fail "the About page did not open again"
 click_control "Enable Corner Resize"
-wait_until 5 control "Disable Corner Resizing" >/dev/null || fail "ticking did not switch corner resizing on"
+wait_until_wine 5 control "Disable Corner Resizing" >/dev/null || fail "ticking did not switch corner resizing on"
 help0=($(control Help)); width0=$(client_width)
 w=$(prefs_window)
 frame=$(xwininfo -tree -id "$w" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
@@ -121,8 +121,8 @@ done
 
 # Unticking reloads the fixed window on the same page.
 click_control "Disable Corner Resizing"
-wait_until 10 control "Enable Corner Resizing" >/dev/null || fail "unticking did not reload the window"
-wait_until 5 bash -c "[ \"\$(wine '$WININFO' '$TITLE' | awk '/^window/ { print \$4 - \$2 }')\" = 606 ]" ||
+wait_until_wine 10 control "Enable Corner Resizing" >/dev/null || fail "unticking did not reload the window"
+wait_until_wine 5 bash -c "[ \"\$(wine '$WININFO' '$TITLE' | awk '/^window/ { print \$4 - \$2 }')\" = 606 ]" ||
   fail "the fixed window is not 606 pixels wide again: $(info | head -1)"
 note "fixed again: $(info | head -1) ($(shot_window fixed-again))"
 planet_running || fail "the widget ended"

@@ -18,7 +18,7 @@ for other in "unhide now" "Unhide" "UNHIDE"; do
   wine "$E2E_DIST/planet.exe" $other >/dev/null 2>&1 &
   E2E_PID=$!; E2E_PIDS+=("$E2E_PID")
   wait_until 30 planet_window >/dev/null || fail "no widget for '$other'"
-  sleep 0.5
+  wait_until_wine 30 started_up || fail "start-up did not finish for '$other'"
   planet_running || fail "'$other' ended the program"
   [ "$(ini unhide)" = "no" ] || fail "'$other' counted as a request"
   stop_planet

@@ -57,7 +57,8 @@ wait_until 10 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^firstTimeRun=/
 # taskbar closes it: the position is written ...
 read -r cx cy < <(center_of_planet)
 drag "$cx" "$cy" 240 130
-sleep 0.5
+dragged_away() { local g; g=($(geometry)) && [ $((g[0] - x0)) -gt 100 ] && [ $((g[1] - y0)) -gt 50 ]; }
+wait_until 5 dragged_away
 read -r x1 y1 _ _ < <(geometry)
 want_x=$((x1 - x0)) want_y=$((y1 - y0))
 [ "$want_x" -gt 100 ] && [ "$want_y" -gt 50 ] || fail "the drag did not move the widget ($x0,$y0 to $x1,$y1)"

@@ -14,6 +14,8 @@ compiled_help() {  # "Open Help CHM", the fifth entry of "Online Help and other 
   wait_until 5 menu_open || fail "the menu did not open"
   xdotool key --delay 80 Down Down Down Down Down Down Right Down Down Down Down Return
 }
+# No widget window on the screen, or one that shows nothing of the planet.
+nothing_drawn() { no_planet_window || planet_invisible; }
 other_window() {  # a visible window of the program titled $1 other than the widget itself
   local w planet; planet=$(planet_window)
   for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do [ "$w" != "$planet" ] && return 0; done
@@ -54,7 +56,7 @@ for c in "${cases[@]}"; do
       "help window") wait_until 5 other_window '^Orvelle One-Page Help$' && result="help window shown" ;;
       locked) wait_until 5 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^preventDragging=//p')\" = 1 ]" &&
         result="locked and written" ;;
-      "help message") wait_until 5 bash -c "[ -n \"\$(timeout 30 wine '$RELTOOL' boxes 2>/dev/null)\" ]" &&
+      "help message") wait_until_wine 5 bash -c "[ -n \"\$(timeout 30 wine '$RELTOOL' boxes 2>/dev/null)\" ]" &&
         result="message shown" ;;
     esac
     sleep 0.5
@@ -62,7 +64,10 @@ for c in "${cases[@]}"; do
   elif [ $loop = yes ]; then
     sleep 1
     dismiss_boxes texts
-    planet_running && result="running, nothing drawn, nothing said"
+    if ! planet_running; then result=""
+    elif nothing_drawn; then result="running, nothing drawn, nothing said"
+    else result="running, but drawn (screenshot $(screenshot "drawn-without-${gone//[\/.]/_}"))"
+    fi
   fi
   planet_running || result="${result:+$result; }ENDED"
   stop_planet

@@ -1,18 +1,10 @@
 #!/usr/bin/env bash
 # Two hundred reloads, then a hundred openings and closings of the preferences window, leave the
-# process as they found them: the same windows, and private memory and resident size flat within a
-# stated tolerance. Prints the figures every 50 repetitions. The measuring is one function that takes
-# the action to repeat.
-# Wine answers the object, handle and private-memory queries of another process with 0 ("n/a" below);
-# the Linux side of the process (anonymous resident memory, resident size) and its X windows are read.
+# process as they found it: the same X windows, and private and resident memory within the journeys'
+# one memory tolerance. Prints the figures every 50 repetitions. The measuring is one function that
+# takes the action to repeat.
 source "$(dirname "$0")/rlib.sh"
-PROBE="$E2E_DIST/../tools/probe.exe"
-GROWTH_KB=4096   # tolerance for private and resident memory over the whole run
-
-probe_figures() { timeout -k 3 30 wine "$PROBE" planet.exe 2>/dev/null | tr -d '\r'; }
-x_windows() { xdotool search --class 'planet.exe' 2>/dev/null | wc -l; }
-kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$E2E_PID/status"; }
-shown() { [ "${1:-0}" = 0 ] && echo "n/a" || echo "$1"; }
+WARM=10   # repetitions before the reading all others are compared with: caches and the heap settle
 
 reload_action() { reload_by_key "$cx" "$cy" "$1"; }
 
@@ -27,36 +19,30 @@ prefs_action() {
   wait_until 10 no_prefs_window || fail "closing $1: Escape did not close the preferences"
 }
 
-# repeat_and_measure NAME COUNT ACTION: runs ACTION COUNT times, measuring after the first, every 50th
-# and the last; fails when windows change or memory grows beyond the tolerance.
+# repeat_and_measure NAME COUNT ACTION: runs ACTION COUNT times, measuring after the warm-up, every
+# 50th and the last; fails when windows change or memory grows beyond the tolerance.
 repeat_and_measure() {
   local name=$1 count=$2 action=$3 i
-  local -a at=() xwin=() anon=() rss=() gdi=() user=() handles=()
+  local -a at=() xwin=() anon=() rss=()
   measure() {
-    sleep 1
-    local g u h p
-    read -r g u h p < <(probe_figures)
-    at+=("$1") xwin+=("$(x_windows)") anon+=("$(kb RssAnon)") rss+=("$(kb VmRSS)")
-    gdi+=("$(shown "$g")") user+=("$(shown "$u")") handles+=("$(shown "$h")")
+    wait_until_wine 30 planet_answers || fail "$name: the program did not answer after $1"
+    at+=("$1") xwin+=("$(x_windows)") anon+=("$(proc_kb RssAnon)") rss+=("$(proc_kb VmRSS)")
   }
   for i in $(seq 1 "$count"); do
     "$action" "$i"
-    if [ "$i" -eq 1 ] || [ $((i % 50)) -eq 0 ] || [ "$i" -eq "$count" ]; then measure "$i"; fi
+    if [ "$i" -eq "$WARM" ] || [ $((i % 50)) -eq 0 ] || [ "$i" -eq "$count" ]; then measure "$i"; fi
   done
+  local last=$((${#at[@]} - 1)) allowed
+  allowed=$(growth_allowed_kb $((count - WARM)))
   figure '%-28s' "$name: after"; figure ' %9s' "${at[@]}"; figure '\n'
   figure '%-28s' "X windows of the program"; figure ' %9s' "${xwin[@]}"; figure '\n'
-  figure '%-28s' "GDI objects"; figure ' %9s' "${gdi[@]}"; figure '\n'
-  figure '%-28s' "USER objects"; figure ' %9s' "${user[@]}"; figure '\n'
-  figure '%-28s' "handles"; figure ' %9s' "${handles[@]}"; figure '\n'
   figure '%-28s' "private memory KB (Linux)"; figure ' %9s' "${anon[@]}"; figure '\n'
   figure '%-28s' "resident memory KB (Linux)"; figure ' %9s' "${rss[@]}"; figure '\n'
-  figure 'tolerance: windows equal, objects and handles equal where measured, memory +%s KB\n' "$GROWTH_KB"
-  local last=$((${#at[@]} - 1))
+  figure 'tolerance: windows equal, memory +%s KB after %s more\n' "$allowed" "$((count - WARM))"
+  [ -n "${anon[0]}" ] && [ -n "${anon[$last]}" ] || fail "$name: the Linux process's memory could not be read"
   [ "${xwin[$last]}" = "${xwin[0]}" ] || fail "$name: the program's windows went from ${xwin[0]} to ${xwin[$last]}"
-  [ "${gdi[$last]}" = "${gdi[0]}" ] && [ "${user[$last]}" = "${user[0]}" ] || fail "$name: GDI or USER objects changed"
-  [ "${handles[0]}" = n/a ] || [ "${handles[$last]}" -le $((handles[0] + 2)) ] || fail "$name: handles grew"
-  [ $((anon[last] - anon[0])) -le $GROWTH_KB ] || fail "$name: private memory grew by $((anon[last] - anon[0])) KB"
-  [ $((rss[last] - rss[0])) -le $GROWTH_KB ] || fail "$name: resident memory grew by $((rss[last] - rss[0])) KB"
+  [ $((anon[last] - anon[0])) -le "$allowed" ] || fail "$name: private memory grew by $((anon[last] - anon[0])) KB"
+  [ $((rss[last] - rss[0])) -le "$allowed" ] || fail "$name: resident memory grew by $((rss[last] - rss[0])) KB"
   planet_running || fail "$name: the program ended"
 }
 

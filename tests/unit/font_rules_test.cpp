@@ -36,16 +36,10 @@ TEST(FMulDiv, ZeroDivisorAndOverflow) {
     EXPECT_EQ(fMulDiv(INT_MIN, 2, 1), -1);
 }
 
-TEST(FontHeights, WholeAndScaledSizesAgree) {
+TEST(FontHeights, FromPointsAndPixelsPerInch) {
     EXPECT_EQ(logFontHeight(8, 96), -11);
-    EXPECT_EQ(logFontHeightFor(9.6f, 96), -13);  // 12.8
-    // A scaled size that happens to be whole gets the same font as the stored size.
-    for (int ppi : {72, 96, 120, 144, 192})
-        for (int points = 1; points <= 72; ++points) {
-            SCOPED_TRACE(testing::Message() << points << "pt at " << ppi);
-            EXPECT_EQ(logFontHeightFor(static_cast<float>(points), ppi), logFontHeight(points, ppi));
-        }
-    EXPECT_EQ(logFontHeightFor(NAN, 96), 0);
+    EXPECT_EQ(logFontHeight(12, 96), -16);
+    EXPECT_EQ(logFontHeight(9, 120), -15);
 }
 
 TEST(FontHeights, DialogTenthsToWholePoints) {

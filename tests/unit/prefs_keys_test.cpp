@@ -14,18 +14,26 @@
 
 using namespace orvelle;
 
+namespace {
+const PrefsTab* tabKeyed(const std::string& key) {
+    for (const PrefsTab& t : kPrefsTabs)
+        if (key == t.key) return &t;
+    return nullptr;
+}
+}  // namespace
+
 TEST(PrefsTabRow, CtrlTabWalksTheRowAsTheScreenShowsItAndWraps) {
     const char* const screen[] = {"general", "config", "fonts", "sounds", "position", "development", "window", "about"};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(screen[i]);
-        const PrefsTab* here = findPrefsTab(screen[i]);
+        const PrefsTab* here = tabKeyed(screen[i]);
         ASSERT_NE(here, nullptr);
         EXPECT_STREQ(neighbourTab(here, 1).key, screen[(i + 1) % 8]);
         EXPECT_STREQ(neighbourTab(here, -1).key, screen[(i + 7) % 8]);
         EXPECT_STREQ(neighbourTab(here, 8).key, screen[i]);
     }
     // Twice forward and once back from General ends on Config.
-    EXPECT_STREQ(neighbourTab(&neighbourTab(&neighbourTab(findPrefsTab("general"), 1), 1), -1).key, "config");
+    EXPECT_STREQ(neighbourTab(&neighbourTab(&neighbourTab(tabKeyed("general"), 1), 1), -1).key, "config");
     // With no page shown, the first step lands on an end of the row.
     EXPECT_STREQ(neighbourTab(nullptr, 1).key, "general");
     EXPECT_STREQ(neighbourTab(nullptr, -1).key, "about");
@@ -53,7 +61,7 @@ std::string pageOf(const forms::ControlRow& row) {
     }
     for (const forms::ControlRow* r = &row; r;) {
         for (const PrefsTab& t : kPrefsTabs)
-            if (std::string(r->name) == t.page) return t.page;
+            if (std::string(r->name) == prefsControlName(t.page)) return prefsControlName(t.page);
         const auto up = byKey.find(r->container ? r->container : "");
         r = up == byKey.end() ? nullptr : up->second;
     }
@@ -74,9 +82,10 @@ TEST(PrefsAccessKeys, NoTwoControlsSeenTogetherShareAKey) {
         keysByPage[pageOf(row)].push_back({key, row.name});
     }
     for (const PrefsTab& t : kPrefsTabs) {
-        SCOPED_TRACE(t.page);
+        const std::string page = prefsControlName(t.page);
+        SCOPED_TRACE(page);
         std::vector<std::pair<char, std::string>> seen = keysByPage[""];
-        for (const auto& k : keysByPage[t.page]) seen.push_back(k);
+        for (const auto& k : keysByPage[page]) seen.push_back(k);
         std::map<char, std::string> owner;
         for (const auto& k : seen) {
             const auto taken = owner.emplace(k.first, k.second);

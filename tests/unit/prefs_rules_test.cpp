@@ -103,7 +103,7 @@ TEST(PrefsLayout, FittedHeightFromTheWindowsOwnBorders) {
     EXPECT_EQ(fittedWindowHeight(1000, 360, 107, 100, 205, 100), 1000 + 360 + 101 + 4 + 200);
 }
 
-TEST(PrefsLayout, TabRowCommandRowAndLockedWidth) {
+TEST(PrefsLayout, TabRowAndCommandRow) {
     const PrefsTab& about = kPrefsTabs[7];
     const int right = tabRowRight(about.buttonLeft, about.buttonWidth);
     EXPECT_EQ(right, 8670);
@@ -116,24 +116,24 @@ TEST(PrefsLayout, TabRowCommandRowAndLockedWidth) {
     EXPECT_EQ(row.cancelLeft, 8670 - 1200);
     EXPECT_EQ(row.saveLeft, 8670 - 1200 - 1100 - 50);
     EXPECT_EQ(row.helpLeft, 240);
-
-    const struct { int in, out; } widths[] = {
-        {8985, 9090}, {9084, 9090}, {9085, 9085}, {9087, 9087}, {9090, 9090}, {9091, 9090}, {12000, 9090},
-    };
-    for (const auto& w : widths) EXPECT_EQ(lockedWidth(w.in), w.out) << w.in;
 }
 
-TEST(PrefsLayout, TabKeysAreExactAndPicturesNamedByShadeAndSize) {
-    EXPECT_NE(findPrefsTab("general"), nullptr);
-    EXPECT_EQ(findPrefsTab("General"), nullptr);
-    EXPECT_EQ(findPrefsTab(""), nullptr);
-    EXPECT_EQ(findPrefsTab("fonts")->pictureStem, std::string("font"));
-    EXPECT_EQ(findPrefsTab("window")->pictureStem, std::string("windows"));
+TEST(PrefsLayout, TabsInScreenOrderAndPicturesNamedByShadeAndSize) {
+    std::vector<std::string> keys;
+    for (const PrefsTab& t : kPrefsTabs) keys.push_back(t.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"general", "config", "fonts", "sounds", "position", "development",
+                                              "window", "about"}));
+    for (size_t i = 1; i < keys.size(); ++i) EXPECT_LT(kPrefsTabs[i - 1].buttonLeft, kPrefsTabs[i].buttonLeft);
+    // Two picture stems differ from their tab's key.
+    EXPECT_EQ(prefsTab(PrefsPage::Fonts).pictureStem, std::string("font"));
+    EXPECT_EQ(prefsTab(PrefsPage::Window).pictureStem, std::string("windows"));
     EXPECT_EQ(tabPictureFile("general", "dark", 600, false), "general-icon-dark-600.jpg");
     EXPECT_EQ(tabPictureFile("general", "dark", 600, true), "general-icon-dark-600-clicked.jpg");
     // The pressed pictures exist at one size only.
     EXPECT_EQ(tabPictureFile("about", "light", 1010, true), "about-icon-light-600-clicked.jpg");
     EXPECT_EQ(tabPictureFile("about", "light", 1010, false), "about-icon-light-1010.jpg");
+    EXPECT_EQ(tabPictureFile("windows", "light", 1010, false), "windows-icon-light-1010.jpg");
+    EXPECT_EQ(tabPictureFile("windows", "light", 730, true), "windows-icon-light-600-clicked.jpg");
 }
 
 TEST(PrefsPosition, StoredValuesOrCentred) {
@@ -226,70 +226,54 @@ TEST(PrefsTable, ControlsLieInsideTheirFrames) {
     }
 }
 
-TEST(PrefsTable, BindingsNameControlsOfTheRightKind) {
-    const auto rows = tableByKey();
-    auto kindOf = [&](const std::string& name) {
-        auto it = rows.find(name);
-        EXPECT_NE(it, rows.end()) << name;
-        return it == rows.end() ? Kind::Label : it->second->kind;
-    };
-    for (size_t i = 0; i < kComboInsertCount; ++i) EXPECT_EQ(kindOf(kComboInserts[i].control), Kind::ComboBox);
-    for (size_t i = 0; i < kFillStepCount; ++i)
-        if (kFillSteps[i].special == FillSpecial::none) {
-            const Kind k = kindOf(kFillSteps[i].control);
-            EXPECT_TRUE(k == Kind::CheckBox || k == Kind::ComboBox || k == Kind::Slider || k == Kind::TextBox)
-                << kFillSteps[i].control;
-        }
-    for (size_t i = 0; i < kSaveCopyCount; ++i) kindOf(kSaveCopies[i].control);
+TEST(PrefsTable, PreferencesNameControlsOfTheRightKind) {
+    auto kindOf = [](PrefsControl c) { return kPrefsControls[int(c)].kind; };
+    for (const Preference& p : kPreferences) {
+        if (p.control == PrefsControl::form) continue;
+        SCOPED_TRACE(settingKey(p.field).name);
+        const Kind k = kindOf(p.control);
+        if (p.itemCount > 0) EXPECT_EQ(k, Kind::ComboBox);
+        else if (p.low < p.high) EXPECT_EQ(k, Kind::Slider);
+        else EXPECT_TRUE(k == Kind::CheckBox || k == Kind::TextBox);
+    }
     for (const PrefsTab& t : kPrefsTabs) {
-        for (const char* name : {t.buttonFrame, t.page}) EXPECT_EQ(kindOf(name), Kind::Frame);
-        for (const char* name : {t.image, t.imageClicked}) EXPECT_EQ(kindOf(name), Kind::Image);
+        SCOPED_TRACE(t.key);
+        for (PrefsControl c : {t.buttonFrame, t.page}) EXPECT_EQ(kindOf(c), Kind::Frame);
+        for (PrefsControl c : {t.image, t.imageClicked}) EXPECT_EQ(kindOf(c), Kind::Image);
         EXPECT_EQ(kindOf(t.label), Kind::Label);
-        EXPECT_EQ(rows.at(t.page)->caption, std::string(t.pageCaption));
-        EXPECT_EQ(rows.at(t.label)->caption, std::string(t.caption));
-        EXPECT_EQ(rows.at(t.buttonFrame)->left, t.buttonLeft);
-        EXPECT_EQ(rows.at(t.buttonFrame)->width, t.buttonWidth);
-        if (*t.inner) {
-            EXPECT_EQ(rows.at(t.inner)->container, std::string(t.page));
-        }
+        EXPECT_EQ(kPrefsControls[int(t.page)].caption, std::string(t.pageCaption));
+        EXPECT_EQ(kPrefsControls[int(t.page)].height, t.pageHeight);
+        EXPECT_EQ(kPrefsControls[int(t.label)].caption, std::string(t.caption));
+        EXPECT_EQ(kPrefsControls[int(t.buttonFrame)].left, t.buttonLeft);
+        EXPECT_EQ(kPrefsControls[int(t.buttonFrame)].width, t.buttonWidth);
     }
 }
 
-TEST(PrefsTable, ComboListsInDisplayOrder) {
-    std::map<std::string, std::vector<std::string>> lists;
-    for (size_t i = 0; i < kComboInsertCount; ++i) {
-        auto& list = lists[kComboInserts[i].control];
-        const int at = kComboInserts[i].position;
-        list.insert(at < 0 ? list.end() : list.begin() + at, kComboInserts[i].item);
-    }
+TEST(PrefsTable, ListsInDisplayOrder) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(lists["cmbWindowLevel"],
-              (V{"Keep below all other windows", "Normal", "Keep on top of other windows"}));
-    EXPECT_EQ(lists["cmbHidingTime"], (V{"1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour"}));
-    EXPECT_EQ(lists["cmbAspectHidden"], (V{"none", "portrait", "landscape"}));
-    EXPECT_EQ(lists["cmbScrollWheelDirection"], (V{"up", "down"}));
-    EXPECT_EQ(lists["cmbDebug"], (V{"Debug OFF", "Debug ON"}));
-    for (const char* c : {"cmbWidgetPosition", "cmbWidgetLandscape", "cmbWidgetPortrait"})
-        EXPECT_EQ(lists[c], (V{"disabled", "enabled"})) << c;
+    std::map<std::string, V> lists;
+    for (const Preference& p : kPreferences)
+        if (p.itemCount > 0) lists[settingKey(p.field).name] = V(p.items, p.items + p.itemCount);
+    EXPECT_EQ(lists["windowLevel"], (V{"Keep below all other windows", "Normal", "Keep on top of other windows"}));
+    EXPECT_EQ(lists["hidingTime"], (V{"1 minute", "5 minutes", "10 minutes", "20 minutes", "30 minutes", "I hour"}));
+    EXPECT_EQ(lists["aspectHidden"], (V{"none", "portrait", "landscape"}));
+    EXPECT_EQ(lists["scrollWheelDirection"], (V{"up", "down"}));
+    EXPECT_EQ(lists["debug"], (V{"Debug OFF", "Debug ON"}));
+    for (const char* key : {"widgetPosition", "widgetLandscape", "widgetPortrait"})
+        EXPECT_EQ(lists[key], (V{"disabled", "enabled"})) << key;
     EXPECT_EQ(lists.size(), 8u);
 }
 
-TEST(PrefsTable, SaveWritesThirtyFourDistinctKeysAndCopiesEveryEditingControl) {
+TEST(PrefsTable, SaveWritesThirtyFourDistinctKeysEachControlShownOnce) {
     std::set<std::string> keys;
-    for (size_t i = 0; i < kSavedKeyCount; ++i) keys.insert(settingKey(kSavedKeys[i]).name);
-    EXPECT_EQ(kSavedKeyCount, 34u);
+    std::set<int> controls;
+    for (const Preference& p : kPreferences) {
+        keys.insert(settingKey(p.field).name);
+        if (p.control != PrefsControl::form) EXPECT_TRUE(controls.insert(int(p.control)).second);
+    }
+    EXPECT_EQ(kPreferenceCount, 34u);
     EXPECT_EQ(keys.size(), 34u);
-    std::set<std::string> copied;
-    for (size_t i = 0; i < kSaveCopyCount; ++i) {
-        EXPECT_EQ(keys.count(settingKey(kSaveCopies[i].field).name), 1u) << kSaveCopies[i].control;
-        copied.insert(kSaveCopies[i].control);
-    }
-    // Every control the fill sets is copied back at Save.
-    for (size_t i = 0; i < kFillStepCount; ++i) {
-        if (kFillSteps[i].special == FillSpecial::none) {
-            EXPECT_EQ(copied.count(kFillSteps[i].control), 1u) << kFillSteps[i].control;
-        }
-    }
-    EXPECT_EQ(std::string(settingKey(kSavedKeys[0]).name), "enableTooltips");
-    EXPECT_EQ(std::string(settingKey(kSavedKeys[33]).name), "maximiseFormY");
+    EXPECT_EQ(controls.size(), 28u);  // the other six keys are carried through Save as they are
+    EXPECT_EQ(std::string(settingKey(kPreferences[0].field).name), "enableTooltips");
+    EXPECT_EQ(std::string(settingKey(kPreferences[33].field).name), "maximiseFormY");
 }

@@ -1,5 +1,7 @@
 #include "prefs/prefs_tooltips_table.h"
 
+#include "prefs/prefs_binding.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,10 +12,13 @@
 using namespace orvelle;
 
 namespace {
-const PrefsTooltip* tip(const char* control, int index = -1) {
+using C = PrefsControl;
+// A control's plain tooltip: from the table of the other controls, or from a preference's own row.
+const char* tip(PrefsControl control) {
     for (size_t i = 0; i < kPrefsTooltipCount; ++i)
-        if (std::strcmp(kPrefsTooltips[i].control, control) == 0 && kPrefsTooltips[i].index == index)
-            return &kPrefsTooltips[i];
+        if (kPrefsTooltips[i].control == control) return kPrefsTooltips[i].text;
+    for (const Preference& p : kPreferences)
+        if (p.control == control && *p.tooltip) return p.tooltip;
     return nullptr;
 }
 }  // namespace
@@ -28,54 +33,47 @@ TEST(PrefsTooltips, OnOnlyForExactlyOne) {
 }
 
 TEST(PrefsTooltips, EachControlOnceWithText) {
-    std::set<std::pair<std::string, int>> seen;
+    std::set<int> seen;
     for (size_t i = 0; i < kPrefsTooltipCount; ++i) {
         const auto& t = kPrefsTooltips[i];
-        SCOPED_TRACE(testing::Message() << t.control << "(" << t.index << ")");
-        EXPECT_TRUE(seen.insert({t.control, t.index}).second) << "listed twice";
+        SCOPED_TRACE(prefsControlName(t.control));
+        EXPECT_TRUE(seen.insert(int(t.control)).second) << "listed twice";
         ASSERT_NE(t.text, nullptr);
         EXPECT_GT(std::strlen(t.text), 0u);
     }
+    for (const Preference& p : kPreferences)
+        if (*p.tooltip) EXPECT_TRUE(seen.insert(int(p.control)).second) << prefsControlName(p.control);
     EXPECT_EQ(seen.size(), 61u);
-    // The repository link and the pressed About picture keep what the window gives them.
-    EXPECT_EQ(tip("lblGitHub"), nullptr);
-    EXPECT_EQ(tip("imgAboutClicked"), nullptr);
-}
-
-TEST(PrefsTooltips, AppliedInTheirOwnOrder) {
-    // The first entries and a few landmarks, so a reordered or merged table shows here.
-    const char* firstSix[] = {"imgConfig", "imgConfigClicked", "imgDevelopment", "imgDevelopmentClicked",
-                              "imgPosition", "imgPositionClicked"};
-    for (int i = 0; i < 6; ++i) EXPECT_STREQ(kPrefsTooltips[i].control, firstSix[i]);
-    EXPECT_LT(tip("btnSave"), tip("btnHelp"));
-    EXPECT_LT(tip("lblPosition", 6), tip("chkGenStartup"));
-    EXPECT_LT(tip("sliOpacity"), tip("sliGaugeSize"));
-    EXPECT_STREQ(kPrefsTooltips[kPrefsTooltipCount - 1].control, "lblCurrentFontsTab");
+    // The repository link, the pressed About picture and the project box keep what the window gives them.
+    EXPECT_EQ(tip(C::lblGitHub), nullptr);
+    EXPECT_EQ(tip(C::imgAboutClicked), nullptr);
+    EXPECT_EQ(tip(C::txtDefaultEditor), nullptr);
 }
 
 TEST(PrefsTooltips, TextsKeepTheirOwnBlanks) {
     // Blanks at either end are part of these texts; a tidy-up must not take them away.
-    EXPECT_EQ(std::string(tip("cmbAspectHidden")->text).front(), ' ');
-    for (const char* control : {"chkGaugeFunctions", "cmbWidgetLandscape", "cmbWidgetPortrait"}) {
-        SCOPED_TRACE(control);
-        EXPECT_EQ(std::string(tip(control)->text).back(), ' ');
+    EXPECT_EQ(std::string(tip(C::cmbAspectHidden)).front(), ' ');
+    for (PrefsControl control : {C::chkGaugeFunctions, C::cmbWidgetLandscape, C::cmbWidgetPortrait}) {
+        SCOPED_TRACE(prefsControlName(control));
+        EXPECT_EQ(std::string(tip(control)).back(), ' ');
     }
-    EXPECT_STREQ(tip("cmbHidingTime")->text, ".");
+    EXPECT_STREQ(tip(C::cmbHidingTime), ".");
     // Both landscape boxes carry the same text; the font advice is shared by four labels.
-    EXPECT_STREQ(tip("txtLandscapeVoffset")->text, tip("txtLandscapeHoffset")->text);
-    for (int index : {0, 1, 2, 6}) EXPECT_STREQ(tip("lblFontsTab", index)->text, tip("lblFontsTab", 0)->text);
-    EXPECT_STRNE(tip("lblFontsTab", 7)->text, tip("lblFontsTab", 0)->text);
+    EXPECT_STREQ(tip(C::txtLandscapeVoffset), tip(C::txtLandscapeHoffset));
+    for (PrefsControl label : {C::lblFontsTab0, C::lblFontsTab1, C::lblFontsTab2, C::lblFontsTab6})
+        EXPECT_STREQ(tip(label), tip(C::lblFontsTab0));
+    EXPECT_STRNE(tip(C::lblFontsTab7), tip(C::lblFontsTab0));
 }
 
 TEST(PrefsHoverHelp, BothFramesOfAPageShareTheirHelp) {
-    const std::pair<const char*, const char*> pairs[] = {
-        {"fraGeneral", "fraGeneralInner"}, {"fraConfig", "fraConfigInner"},
-        {"fraFonts", "fraFontsInner"},     {"fraSounds", "fraSoundsInner"},
-        {"fraPosition", "fraPositionInner"}, {"fraDevelopment", "fraDevelopmentInner"},
-        {"fraWindow", "fraWindowInner"},
+    const std::pair<PrefsControl, PrefsControl> pairs[] = {
+        {C::fraGeneral, C::fraGeneralInner},   {C::fraConfig, C::fraConfigInner},
+        {C::fraFonts, C::fraFontsInner},       {C::fraSounds, C::fraSoundsInner},
+        {C::fraPosition, C::fraPositionInner}, {C::fraDevelopment, C::fraDevelopmentInner},
+        {C::fraWindow, C::fraWindowInner},
     };
     for (const auto& p : pairs) {
-        SCOPED_TRACE(p.first);
+        SCOPED_TRACE(prefsControlName(p.first));
         const PrefsHoverHelp* outer = findPrefsHoverHelp(p.first);
         const PrefsHoverHelp* inner = findPrefsHoverHelp(p.second);
         ASSERT_NE(outer, nullptr);
@@ -84,34 +82,32 @@ TEST(PrefsHoverHelp, BothFramesOfAPageShareTheirHelp) {
         EXPECT_STREQ(outer->text, inner->text);
     }
     // The one page whose two frames answer to different settings.
-    EXPECT_EQ(findPrefsHoverHelp("fraPosition")->gate, HoverGate::enableTooltips);
-    EXPECT_EQ(findPrefsHoverHelp("fraPositionInner")->gate, HoverGate::enableBalloonTooltips);
-    EXPECT_EQ(findPrefsHoverHelp("fraAboutInner"), nullptr);  // the About page has no inner frame
-    EXPECT_EQ(findPrefsHoverHelp("lblGitHub"), nullptr);
-    EXPECT_EQ(findPrefsHoverHelp(nullptr), nullptr);
+    EXPECT_EQ(findPrefsHoverHelp(C::fraPosition)->gate, HoverGate::enableTooltips);
+    EXPECT_EQ(findPrefsHoverHelp(C::fraPositionInner)->gate, HoverGate::enableBalloonTooltips);
+    EXPECT_EQ(findPrefsHoverHelp(C::lblGitHub), nullptr);
 }
 
 TEST(PrefsHoverHelp, GatesTitlesAndTexts) {
-    const struct { const char* frame; HoverGate gate; const char* title; const char* textStart; } cases[] = {
-        {"fraGeneral", HoverGate::enableBalloonTooltips, "Help on Essential Configuration", "The General Panel"},
-        {"fraConfig", HoverGate::enableTooltips, "Help on Configuration", "The configuration panel"},
-        {"fraFonts", HoverGate::enableBalloonTooltips, "Help on Setting the Fonts", "This tab allows you to set"},
-        {"fraSounds", HoverGate::enableTooltips, "Help on Configuring Sounds", "The sound panel"},
-        {"fraDevelopment", HoverGate::enableBalloonTooltips, "Help on the Development Tab", "This tab contains"},
-        {"fraWindow", HoverGate::enableTooltips, "Help on the Widget Engine Quirk Modes", "Opacity and window"},
-        {"fraAbout", HoverGate::enableTooltips, "Help on the About Tab", "The About tab"},
-        {"chkEnableResizing", HoverGate::enableTooltips, "Help on Resizing", "This allows you to resize"},
-        {"txtPrefsFontCurrentSize", HoverGate::enableBalloonTooltips, "Help on Setting the Font size Dynamically",
+    const struct { PrefsControl frame; HoverGate gate; const char* title; const char* textStart; } cases[] = {
+        {C::fraGeneral, HoverGate::enableBalloonTooltips, "Help on Essential Configuration", "The General Panel"},
+        {C::fraConfig, HoverGate::enableTooltips, "Help on Configuration", "The configuration panel"},
+        {C::fraFonts, HoverGate::enableBalloonTooltips, "Help on Setting the Fonts", "This tab allows you to set"},
+        {C::fraSounds, HoverGate::enableTooltips, "Help on Configuring Sounds", "The sound panel"},
+        {C::fraDevelopment, HoverGate::enableBalloonTooltips, "Help on the Development Tab", "This tab contains"},
+        {C::fraWindow, HoverGate::enableTooltips, "Help on the Widget Engine Quirk Modes", "Opacity and window"},
+        {C::fraAbout, HoverGate::enableTooltips, "Help on the About Tab", "The About tab"},
+        {C::chkEnableResizing, HoverGate::enableTooltips, "Help on Resizing", "This allows you to resize"},
+        {C::txtPrefsFontCurrentSize, HoverGate::enableBalloonTooltips, "Help on Setting the Font size Dynamically",
          "This is a read-only text box."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.frame);
+        SCOPED_TRACE(prefsControlName(c.frame));
         const PrefsHoverHelp* h = findPrefsHoverHelp(c.frame);
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->gate, c.gate);
         EXPECT_STREQ(h->title, c.title);
         EXPECT_EQ(std::string(h->text).rfind(c.textStart, 0), 0u);
     }
-    const std::string development = findPrefsHoverHelp("fraDevelopmentInner")->text;
+    const std::string development = findPrefsHoverHelp(C::fraDevelopmentInner)->text;
     EXPECT_EQ(development.back(), ' ');
 }

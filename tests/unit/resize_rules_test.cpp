@@ -12,7 +12,7 @@ TEST(FixedModeWidth, SnapsToTheLockedWidthOutsideItsTolerance) {
     const struct { int in, out; } cases[] = {
         {9084, 9090}, {9091, 9090}, {9087, 9087}, {9085, 9085}, {9090, 9090},
         {8985, 9090},  // the layout's own width settles at the locked one
-        {20000, 9090}, {0, 9090},   {-100, 9090},
+        {20000, 9090}, {12000, 9090}, {0, 9090}, {-100, 9090},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

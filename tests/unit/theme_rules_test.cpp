@@ -177,26 +177,6 @@ TEST(ThemeSteps, AtLoad) {
     }
 }
 
-TEST(TabPictures, FileNames) {
-    EXPECT_EQ(tabPictureFile("general", "dark", 600), "general-icon-dark-600.jpg");
-    EXPECT_EQ(tabPressedPictureFile("general", "dark"), "general-icon-dark-600-clicked.jpg");
-    EXPECT_EQ(tabPictureFile("windows", "light", 1010), "windows-icon-light-1010.jpg");
-    EXPECT_EQ(tabPressedPictureFile("windows", "light"), "windows-icon-light-600-clicked.jpg");
-}
-
-TEST(TabPictures, StemsInLoadingOrderWithTheirImages) {
-    // The order decides which picture is tried first; two stems differ from their tab's name.
-    const char* stems[] = {"config", "general", "position", "font", "development", "sounds", "windows", "about"};
-    const char* images[] = {"imgConfig", "imgGeneral", "imgPosition", "imgFonts",
-                            "imgDevelopment", "imgSounds", "imgWindow", "imgAbout"};
-    for (int i = 0; i < 8; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_STREQ(kTabPictures[i].stem, stems[i]);
-        EXPECT_STREQ(kTabPictures[i].normalImage, images[i]);
-        EXPECT_EQ(std::string(kTabPictures[i].pressedImage), std::string(images[i]) + "Clicked");
-    }
-}
-
 TEST(TabPictures, SizeTagByWindowWidth) {
     const struct { int width, tag; } cases[] = {
         {0, 600},      {9090, 600},   {10499, 600}, {10500, 730},  {11999, 730}, {12000, 834},

@@ -21,7 +21,7 @@ struct Page {
     const char* name;
     void (*command)();
     const char* question;
-    const char* addressPart;
+    const char* addressEnd;  // how the address ends: the page itself, never a file a release may lack
 };
 void PrintTo(const Page& p, std::ostream* os) { *os << p.name; }
 
@@ -44,7 +44,8 @@ TEST_P(ConfirmedPage, AsksFirstAndOpensOnlyOnYes) {
     EXPECT_EQ(boxes[1].text, page.question);
     ASSERT_EQ(shells.size(), 1u);
     EXPECT_EQ(shells[0].verb, "Open");
-    EXPECT_NE(shells[0].file.find(page.addressPart), std::string::npos) << shells[0].file;
+    const std::string end = page.addressEnd, file = shells[0].file;
+    EXPECT_TRUE(file.size() > end.size() && file.compare(file.size() - end.size(), end.size(), end) == 0) << file;
     EXPECT_EQ(shells[0].file.rfind("https://", 0), 0u) << shells[0].file;
     EXPECT_EQ(shells[0].owner, menuForm().hwnd());
     EXPECT_EQ(shells[0].show, SW_SHOWNORMAL);
@@ -54,7 +55,7 @@ const Page kPages[] = {
     {"Coffee", mnuCoffee_ClickEvent,
      " Help support the creation of more widgets like this, DO send us a coffee! This button opens a browser "
      "window and connects to the Kofi donate page for this widget). Will you be kind and proceed?",
-     "ko-fi.com"},
+     "ko-fi.com/orvelle"},
     {"Support", mnuSupport_ClickEvent,
      "Visiting the support page - this button opens a browser window and connects to our Github issues page "
      "where you can send us a support query. Proceed?",
@@ -62,15 +63,15 @@ const Page kPages[] = {
     {"Widgets", mnuWidgets_Click,
      " This button opens a browser window and connects to the Rovivezir iridavu page on my site. Do you wish to "
      "proceed?",
-     "/widgets"},
+     "/widgets/"},
     {"Latest", mnuLatest_Click,
      "Download latest version of the program from github - this button opens a browser window and connects to "
      "the widget download page where you can check and download the latest SETUP.EXE file). Proceed?",
-     "/releases/"},
+     "github.com/orvelle/orvelle/releases/latest"},
     {"Facebook", mnuFacebook_Click,
      "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook chat "
      "page. Proceed?",
-     "facebook.com"},
+     "facebook.com/orvelle.widget"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menu, ConfirmedPage, testing::ValuesIn(kPages),

@@ -6,6 +6,7 @@
 #include <gdiplus.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -24,14 +25,18 @@ protected:
         GetWindowRect(widgetWindow().hwnd(), &r);
         return r;
     }
-    // What the screen shows lit inside `r`, waiting a little for the display to catch up.
-    static canvas::Rect litOnScreen(const RECT& r, const canvas::Rect& hoped) {
+    // What the screen shows lit inside `r`, waiting a little for the display to catch up: until the box
+    // is within the caller's tolerance of the hoped one (place, size), the same tolerance it asserts.
+    static canvas::Rect litOnScreen(const RECT& r, const canvas::Rect& hoped, int placeSlack = 0, int sizeSlack = 0) {
+        const auto within = [](int a, int b, int slack) { return std::abs(a - b) <= slack; };
         canvas::Rect got;
         for (int i = 0; i < 100; ++i) {  // up to 5 s: a loaded machine presents late
             pumpMessages();
             const std::vector<uint32_t> shot = captureScreen(r);
             got = litBounds(shot.data(), r.right - r.left, r.bottom - r.top);
-            if (got.x == hoped.x && got.y == hoped.y && got.w == hoped.w && got.h == hoped.h) break;
+            if (within(got.x, hoped.x, placeSlack) && within(got.y, hoped.y, placeSlack) &&
+                within(got.w, hoped.w, sizeSlack) && within(got.h, hoped.h, sizeSlack))
+                break;
             Sleep(50);
         }
         return got;
@@ -94,11 +99,12 @@ TEST_P(PlanetAtSize, WindowCoversExactlyTheDrawnPlanet) {
     const double k = double(size) / fileWidth;
     const canvas::Rect expected = {int(std::lround(inFile.x * k)), int(std::lround(inFile.y * k)),
                                    int(std::lround(inFile.w * k)), int(std::lround(inFile.h * k))};
-    const canvas::Rect shown = litOnScreen(r, expected);
-    EXPECT_NEAR(shown.x, expected.x, 2);
-    EXPECT_NEAR(shown.y, expected.y, 2);
-    EXPECT_NEAR(shown.w, expected.w, 3);
-    EXPECT_NEAR(shown.h, expected.h, 3);
+    const int placeSlack = 2, sizeSlack = 3;
+    const canvas::Rect shown = litOnScreen(r, expected, placeSlack, sizeSlack);
+    EXPECT_NEAR(shown.x, expected.x, placeSlack);
+    EXPECT_NEAR(shown.y, expected.y, placeSlack);
+    EXPECT_NEAR(shown.w, expected.w, sizeSlack);
+    EXPECT_NEAR(shown.h, expected.h, sizeSlack);
 
     planetWidget->setHidden(true);
     EXPECT_TRUE(litOnScreen(windowRect(), {}).empty());

@@ -81,13 +81,13 @@ TEST_F(PrefsKeys, CtrlTabWalksThePagesAsAClickWouldInTheOrderOnScreen) {
     press(VK_TAB, {VK_CONTROL});
     EXPECT_TRUE(p.at("fraFonts").visible());
     press(VK_TAB, {VK_CONTROL, VK_SHIFT});
-    const PrefsTab& config = *findPrefsTab("config");
+    const PrefsTab& config = prefsTab(PrefsPage::Config);
     for (const PrefsTab& t : kPrefsTabs) {
         SCOPED_TRACE(t.key);
-        EXPECT_EQ(p.at(t.page).visible(), &t == &config);
-        EXPECT_EQ(p.at(t.buttonFrame).borderStyle(), &t == &config ? 1 : 0);
-        EXPECT_TRUE(p.at(t.image).visible());
-        EXPECT_FALSE(p.at(t.imageClicked).visible());
+        EXPECT_EQ(p.ctl(t.page).visible(), &t == &config);
+        EXPECT_EQ(p.ctl(t.buttonFrame).borderStyle(), &t == &config ? 1 : 0);
+        EXPECT_TRUE(p.ctl(t.image).visible());
+        EXPECT_FALSE(p.ctl(t.imageClicked).visible());
     }
     EXPECT_EQ(wintest::fileValue("lastSelectedTab"), "config");
     EXPECT_EQ(g.settings.lastSelectedTab, "config");
@@ -149,7 +149,7 @@ TEST_F(PrefsKeys, ShiftF10AndTheMenuKeyOpenTheWindowsMenuAtTheFocusedControl) {
         }
     }
     // A text box of its own keeps its edit menu for the key: the window's menu does not open there.
-    p.picButtonMouseUpEvent(*findPrefsTab("development"));
+    p.picButtonMouseUpEvent(prefsTab(PrefsPage::Development));
     ASSERT_TRUE(IsWindowVisible(p.at("txtDblClickCommand").hwnd()));
     p.at("txtDblClickCommand").setFocus();
     HMENU opened = nullptr;

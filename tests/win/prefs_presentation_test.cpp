@@ -6,6 +6,7 @@
 #include "panels/tooltips.h"
 #include "prefs/font_rules.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/prefs_binding.h"
 #include "prefs/prefs_fonts.h"
 #include "prefs/prefs_kinds.h"
 #include "prefs/prefs_tooltips_table.h"
@@ -116,8 +117,11 @@ TEST_F(Presentation, TooltipsFollowTheSettingAndTheLinkKeepsItsOwn) {
         PlanetPrefs& p = open({{"enableTooltips", c.setting}});
         for (size_t i = 0; i < kPrefsTooltipCount; ++i) {
             const PrefsTooltip& t = kPrefsTooltips[i];
-            EXPECT_EQ(p.at(t.control, t.index).toolTipText(), c.on ? t.text : "") << t.control << " " << t.index;
+            EXPECT_EQ(p.ctl(t.control).toolTipText(), c.on ? t.text : "") << prefsControlName(t.control);
         }
+        for (const Preference& pref : kPreferences)
+            if (*pref.tooltip)
+                EXPECT_EQ(p.ctl(pref.control).toolTipText(), c.on ? pref.tooltip : "") << prefsControlName(pref.control);
         EXPECT_EQ(p.at("lblGitHub").toolTipText(), "Double Click to visit github");
         EXPECT_FALSE(p.at("lblConfigTab", 8).toolTipText().empty());
         EXPECT_TRUE(p.at("imgAboutClicked").toolTipText().empty());
@@ -151,22 +155,22 @@ TEST_F(Presentation, SaveAppliesTheTooltipChoiceAtOnceAndPutsTheTableTextsBack) 
 
 TEST_F(Presentation, HoverHelpFollowsEachFramesOwnGateAndLeavesWithTheWindow) {
     const struct {
-        const char* control;
+        PrefsControl control;
         const char* tooltips;
         const char* balloons;
         bool shown;
     } cases[] = {
-        {"fraGeneral", "0", "1", true},        {"fraGeneral", "1", "0", false},
-        {"fraConfigInner", "1", "0", true},    {"fraConfigInner", "0", "1", false},
-        {"fraPosition", "1", "0", true},       {"fraPositionInner", "1", "0", false},
-        {"fraPositionInner", "0", "1", true},  {"fraAbout", "1", "0", true},
-        {"chkEnableResizing", "1", "0", true}, {"txtPrefsFontCurrentSize", "0", "1", true},
-        {"fraDefaultEditor", "1", "1", false},
+        {PrefsControl::fraGeneral, "0", "1", true},        {PrefsControl::fraGeneral, "1", "0", false},
+        {PrefsControl::fraConfigInner, "1", "0", true},    {PrefsControl::fraConfigInner, "0", "1", false},
+        {PrefsControl::fraPosition, "1", "0", true},       {PrefsControl::fraPositionInner, "1", "0", false},
+        {PrefsControl::fraPositionInner, "0", "1", true},  {PrefsControl::fraAbout, "1", "0", true},
+        {PrefsControl::chkEnableResizing, "1", "0", true}, {PrefsControl::txtPrefsFontCurrentSize, "0", "1", true},
+        {PrefsControl::fraDefaultEditor, "1", "1", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.control) + " tooltips " + c.tooltips + " balloons " + c.balloons);
+        SCOPED_TRACE(std::string(prefsControlName(c.control)) + " tooltips " + c.tooltips + " balloons " + c.balloons);
         PlanetPrefs& p = openShown({{"enableTooltips", c.tooltips}, {"enableBalloonTooltips", c.balloons}});
-        mouseMove(p.at(c.control));
+        mouseMove(p.ctl(c.control));
         HWND balloon = currentToolTip();
         EXPECT_EQ(balloon != nullptr, c.shown);
         if (balloon) {
@@ -176,7 +180,7 @@ TEST_F(Presentation, HoverHelpFollowsEachFramesOwnGateAndLeavesWithTheWindow) {
             buf[0] = 0;
             TOOLINFOW ti = {};
             ti.cbSize = TTTOOLINFOW_V1_SIZE;
-            ti.hwnd = p.at(c.control).hwnd();
+            ti.hwnd = p.ctl(c.control).hwnd();
             ti.uId = UINT_PTR(ti.hwnd);
             ti.lpszText = buf;
             SendMessageW(balloon, TTM_GETTEXTW, 0, LPARAM(&ti));
@@ -195,6 +199,17 @@ TEST_F(Presentation, HoverHelpFollowsEachFramesOwnGateAndLeavesWithTheWindow) {
         if (balloon) EXPECT_FALSE(IsWindow(balloon));
         wintest::pumpMessages();
     }
+}
+
+TEST_F(Presentation, UntickingBalloonTooltipsTakesTheBalloonOnScreenAway) {
+    PlanetPrefs& p = openShown({{"enableTooltips", "1"}, {"enableBalloonTooltips", "1"}});
+    mouseMove(p.at("fraGeneral"));
+    const HWND balloon = currentToolTip();
+    ASSERT_NE(balloon, nullptr);
+    SendMessageW(p.at("chkEnableBalloonTooltips").hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(g.settings.enableBalloonTooltips, "0");
+    EXPECT_EQ(currentToolTip(), nullptr);
+    EXPECT_FALSE(IsWindow(balloon));
 }
 
 // ---- the window's menu ---------------------------------------------------------------------------------

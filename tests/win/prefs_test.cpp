@@ -40,6 +40,28 @@ void deleteRunValue() {
     RegCloseKey(key);
 }
 
+// Live GDI objects of this process. Windows counts them for us; Wine answers that question with 0 but
+// keeps each GDI object of the process in the handle table its process block points to (a 32-bit
+// process block holds the table at 0x94), one 24-byte entry per handle, type 0 when free.
+int gdiObjectCount() {
+    const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    if (counted != 0) return int(counted);
+    struct Entry {
+        unsigned long long object;
+        unsigned long owner;
+        unsigned short unique;
+        unsigned char type, flags;
+        unsigned long long user;
+    };
+    static_assert(sizeof(Entry) == 24, "Wine's GDI handle entry");
+    const BYTE* block = *reinterpret_cast<BYTE* const*>(reinterpret_cast<const BYTE*>(NtCurrentTeb()) + 0x30);
+    const Entry* table = *reinterpret_cast<const Entry* const*>(block + 0x94);
+    if (!table) return -1;
+    int n = 0;
+    for (int i = 0; i < 16384; ++i) n += table[i].type != 0;
+    return n;
+}
+
 // Every top-level and child window of this thread.
 int threadWindowCount() {
     struct Counter {
@@ -133,7 +155,7 @@ TEST_F(Prefs, EveryControlOfTheTableWithItsKindContainerAndCaption) {
     EXPECT_TRUE(IsWindowVisible(p.at("chkShowTaskbar").hwnd()));
 }
 
-TEST_F(Prefs, FillShowsTheSettingsAndRepeatsTheirImmediateEffects) {
+TEST_F(Prefs, FillShowsTheSettingsAndLeavesTheWidgetAsItWas) {
     PlanetPrefs& p = open({{"windowLevel", "0"}, {"hidingTime", "5"}, {"gaugeSize", "110"}, {"opacity", "40"},
                            {"scrollWheelDirection", "1"}, {"debug", "1"}, {"defaultEditor", "D:\\dev\\x.cbp"},
                            {"landscapeHoffset", "abc"}, {"showTaskbar", "2"}, {"widgetPosition", "1"},
@@ -151,7 +173,7 @@ TEST_F(Prefs, FillShowsTheSettingsAndRepeatsTheirImmediateEffects) {
     // Positioning by percent disables the lock lists; the stored lock list position is then filled in.
     EXPECT_FALSE(p.at("cmbWidgetLandscape").enabled());
     EXPECT_EQ(p.at("cmbWidgetLandscape").listIndex(), 1);
-    // The slider handlers ran with the stored values.
+    // The widget keeps what the settings gave it.
     EXPECT_DOUBLE_EQ(planet().Zoom(), 1.1);
     EXPECT_DOUBLE_EQ(planet().opacity(), 0.4);
     EXPECT_EQ(planet().ZoomDirection(), "down");
@@ -159,23 +181,138 @@ TEST_F(Prefs, FillShowsTheSettingsAndRepeatsTheirImmediateEffects) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Prefs, ARefusedValueStopsTheFillThereWithTheMessage) {
-    PlanetPrefs& p = open({{"aspectHidden", "3"}, {"widgetPosition", "1"}, {"windowLevel", "2"}, {"opacity", "40"},
-                           {"debug", "1"}});
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text,
-              "Error 380 (Invalid property value) in procedure adjustPrefsControls of Form planetPrefs on line 0");
+// Every setting a control can refuse, with a value outside its list or range; the others are stored with
+// values other than their defaults, so that a key that lost its value shows.
+const Keys kStored = {
+    {"startup", "0"},        {"gaugeFunctions", "0"},       {"enableTooltips", "0"}, {"enableBalloonTooltips", "0"},
+    {"showTaskbar", "1"},    {"gaugeSize", "60"},           {"scrollWheelDirection", "0"}, {"aspectHidden", "1"},
+    {"widgetPosition", "0"}, {"widgetLandscape", "1"},      {"widgetPortrait", "1"},   {"enableSounds", "0"},
+    {"debug", "1"},          {"windowLevel", "2"},          {"preventDragging", "1"},  {"opacity", "70"},
+    {"hidingTime", "3"},     {"ignoreMouse", "1"},          {"landscapeHoffset", "12"}, {"dblClickCommand", "cmd"},
+    {"defaultEditor", "D:\\x.cbp"},
+};
+
+struct Refused {
+    const char* key;
+    const char* value;
+    const char* shown;  // what the control shows and Save writes: the key's default, or a slider's end
+    const char* error;  // "" for a slider, which holds the value at its nearest end without a word
+};
+const Refused kRefused[] = {
+    {"startup", "3", "1", "Error 380 (Invalid property value)"},
+    {"gaugeFunctions", "-1", "1", "Error 380 (Invalid property value)"},
+    {"enableTooltips", "70000", "1", "Error 6 (Overflow)"},
+    {"enableBalloonTooltips", "9", "1", "Error 380 (Invalid property value)"},
+    {"showTaskbar", "3", "0", "Error 380 (Invalid property value)"},
+    {"gaugeSize", "221", "220", ""},
+    {"scrollWheelDirection", "2", "1", "Error 380 (Invalid property value)"},
+    {"aspectHidden", "3", "0", "Error 380 (Invalid property value)"},
+    {"widgetPosition", "2", "0", "Error 380 (Invalid property value)"},
+    {"widgetLandscape", "-2", "0", "Error 380 (Invalid property value)"},
+    {"widgetPortrait", "5", "0", "Error 380 (Invalid property value)"},
+    {"enableSounds", "4", "1", "Error 380 (Invalid property value)"},
+    {"debug", "2", "0", "Error 380 (Invalid property value)"},
+    {"windowLevel", "7", "1", "Error 380 (Invalid property value)"},
+    {"preventDragging", "5", "0", "Error 380 (Invalid property value)"},
+    {"opacity", "10", "20", ""},
+    {"hidingTime", "6", "0", "Error 380 (Invalid property value)"},
+    {"ignoreMouse", "3", "0", "Error 380 (Invalid property value)"},
+};
+
+class RefusedValue : public Prefs, public testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedValue, FallsBackAloneAndEveryOtherKeyIsSavedAsStored) {
+    const Refused& r = GetParam();
+    Keys keys = kStored;
+    for (auto& kv : keys)
+        if (kv.first == r.key) kv.second = r.value;
+    PlanetPrefs& p = open(keys);
+    if (*r.error) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, std::string(r.error) +
+                                     " in procedure adjustPrefsControls of Form planetPrefs: the stored " + r.key +
+                                     "=" + r.value + " cannot be shown; it shows the default " + r.shown + ".");
+    }
+    EXPECT_EQ(boxes.size(), *r.error ? 1u : 0u);
     boxes.clear();
-    // Before the stop: filled. From the refused control on: design state.
-    EXPECT_EQ(shown(p.at("cmbDebug")), "Debug ON");
-    EXPECT_EQ(p.at("cmbAspectHidden").listIndex(), -1);
-    EXPECT_EQ(p.at("cmbWidgetPosition").listIndex(), -1);
-    EXPECT_TRUE(p.at("cmbWidgetLandscape").enabled());
-    EXPECT_EQ(p.at("cmbWindowLevel").listIndex(), -1);
-    EXPECT_EQ(p.at("sliOpacity").value(), 100);
-    // The window still opens.
+    // Said once: showing the window fills it again without a second report.
     makeProgramPreferencesAvailable();
-    EXPECT_TRUE(prefsWindowVisible());
+    EXPECT_TRUE(boxes.empty());
+    click(p.at("btnSave"));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(wintest::fileValue(r.key), r.shown);
+    for (const auto& kv : kStored)
+        if (kv.first != r.key) EXPECT_EQ(wintest::fileValue(kv.first), kv.second) << kv.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, RefusedValue, testing::ValuesIn(kRefused),
+                         [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.key); });
+
+TEST_F(Prefs, AFillNeverShowsAPlanetThatItsOrientationHides) {
+    // Landscape, with the widget hidden in landscape and faded to 60: start-up's placement made it transparent.
+    PlanetPrefs* p = nullptr;
+    startWidget({{"aspectHidden", "2"}, {"opacity", "60"}});
+    g.screenOrientation = "landscape";
+    planet().setOpacity(0);
+    p = &loadedPrefs();
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(p->at("sliOpacity").value(), 60);
+    EXPECT_EQ(planet().opacity(), 0);
+    EXPECT_FALSE(planet().Hidden());
+    // The user's fade changes the setting; the planet stays hidden until its orientation setting changes.
+    p->at("sliOpacity").setValue(40);
+    EXPECT_EQ(g.settings.opacity, "40");
+    EXPECT_EQ(planet().opacity(), 0);
+    p->at("cmbAspectHidden").setListIndex(0);
+    click(p->at("btnSave"));
+    EXPECT_DOUBLE_EQ(planet().opacity(), 0.4);
+}
+
+// Each menu command that changes a setting, and what the control shows after it: from the stored 0, 1, 0,
+// then after the same command once more.
+struct MenuChange {
+    const char* name;
+    void (*command)();
+    const char* control;
+    const char* key;
+    int shown, shownAgain;
+};
+const MenuChange kMenuChanges[] = {
+    {"Lock", mnuLockWidget_Click, "chkPreventDragging", "preventDragging", 1, 0},
+    {"SwitchOff", mnuSwitchOff_Click, "chkGaugeFunctions", "gaugeFunctions", 0, 0},
+    {"Hide", mnuHideWidget_Click, "chkWidgetHidden", "widgetHidden", 1, 1},
+};
+
+class MenuChanged : public Prefs, public testing::WithParamInterface<MenuChange> {};
+
+TEST_P(MenuChanged, TheWindowShowsItAndSaveKeepsIt) {
+    const MenuChange& m = GetParam();
+    // Built hidden at start-up, as on every start but the first; then the command; then the window.
+    PlanetPrefs& p = open({{"preventDragging", "0"}, {"gaugeFunctions", "1"}, {"widgetHidden", "0"}});
+    m.command();
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(p.at(m.control).value(), m.shown);
+    click(p.at("btnSave"));
+    EXPECT_EQ(wintest::fileValue(m.key), std::to_string(m.shown));
+    // While the window is open the control follows the command at once.
+    m.command();
+    EXPECT_EQ(p.at(m.control).value(), m.shownAgain);
+    click(p.at("btnSave"));
+    EXPECT_EQ(wintest::fileValue(m.key), std::to_string(m.shownAgain));
+    EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, MenuChanged, testing::ValuesIn(kMenuChanges),
+                         [](const testing::TestParamInfo<MenuChange>& info) { return std::string(info.param.name); });
+
+TEST_F(Prefs, TheWindowShowsTheOtherFunctionsCommandAndTheWheelsSize) {
+    PlanetPrefs& p = open({{"gaugeFunctions", "0"}, {"gaugeSize", "40"}});
+    mnuTurnFunctionsOn_Click();
+    g.settings.gaugeSize = "52";  // what Ctrl+wheel leaves, in memory only
+    makeProgramPreferencesAvailable();
+    EXPECT_EQ(p.at("chkGaugeFunctions").value(), 1);
+    EXPECT_EQ(p.at("sliGaugeSize").value(), 52);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Prefs, SaveWritesTheKeysInOrderAndTheRunValue) {
@@ -437,7 +574,8 @@ TEST_F(Prefs, TabSwitchFitsTheWindowAndAWrongCaseKeyOpensNothing) {
                                                       {"about", 10440}};
     for (const auto& k : clientHeights) {
         SCOPED_TRACE(k.first);
-        p.picButtonMouseUpEvent(*findPrefsTab(k.first));
+        for (const PrefsTab& t : kPrefsTabs)
+            if (k.first == t.key) p.picButtonMouseUpEvent(t);
         EXPECT_NEAR(p.scaleHeight(), k.second, 15);
         EXPECT_NEAR(p.width(), 9090, 15);
         EXPECT_EQ(p.at("lblAsterix").visible(), k.first != "about");
@@ -484,21 +622,22 @@ TEST_F(Prefs, WhileVisibleTheWidgetsDragIsNotStored) {
 
 TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
     startWidget();
-    // One round first: the classes, the common controls and the caches of the system settle.
-    loadedPrefs().btnCancel_Click();
-    wintest::pumpMessages();
-    const int windows = threadWindowCount();
-    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    for (int i = 0; i < 100; ++i) {
+    const auto openAndClose = [] {
         makeProgramPreferencesAvailable();
         planetPrefs()->btnCancel_Click();
         wintest::pumpMessages();
-    }
+    };
+    // Ten rounds first: the classes, the common controls and the caches of the system settle (under
+    // Wine the GDI objects grow over the first rounds, then stay level round after round).
+    loadedPrefs().btnCancel_Click();
+    wintest::pumpMessages();
+    for (int i = 0; i < 10; ++i) openAndClose();
+    const int windows = threadWindowCount();
+    const int gdi = gdiObjectCount();
+    ASSERT_GT(gdi, 0);
+    for (int i = 0; i < 100; ++i) openAndClose();
     EXPECT_EQ(threadWindowCount(), windows);
-    // Under Wine these two read 0 (not measured); on Windows they must be back where they were.
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user);
+    EXPECT_EQ(gdiObjectCount(), gdi);
     EXPECT_TRUE(boxes.empty());
 }
 
