@@ -28,4 +28,23 @@ struct ControlRow {
     unsigned style;
 };
 
+// The access key a caption gives its control (Alt and the letter after its `&`), upper case; 0 for
+// none. A doubled `&&` shows one ampersand and gives no key.
+inline char accessKey(const char* caption) {
+    for (const char* p = caption; p && *p; ++p) {
+        if (*p != '&') continue;
+        if (p[1] == '&') {
+            ++p;
+            continue;
+        }
+        const char c = p[1];
+        return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return 0;
+}
+
+// The kinds whose access key the dialog keyboard handling presses for the user: buttons and check
+// boxes. (A label's key would move the focus on instead; the windows here use none.)
+inline bool takesAccessKey(Kind kind) { return kind == Kind::Button || kind == Kind::CheckBox; }
+
 }  // namespace forms

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 
 namespace forms {
 
@@ -21,8 +21,8 @@ using orvelle::toWide;
 namespace {
 
 // Every live control form, for the message loop's dialog keyboard handling.
-std::set<HWND>& liveForms() {
-    static std::set<HWND> forms;
+std::map<HWND, ControlForm*>& liveForms() {
+    static std::map<HWND, ControlForm*> forms;
     return forms;
 }
 
@@ -63,9 +63,28 @@ const char* kindName(Kind kind) {
 
 bool preTranslateFormMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
-    const std::set<HWND> forms = liveForms();  // a key may close a form
-    for (HWND h : forms)
-        if ((msg.hwnd == h || IsChild(h, msg.hwnd)) && IsDialogMessageW(h, &msg)) return true;
+    const std::map<HWND, ControlForm*> forms = liveForms();  // a key may close a form
+    for (const auto& entry : forms) {
+        const HWND h = entry.first;
+        if (msg.hwnd != h && !IsChild(h, msg.hwnd)) continue;
+        ControlForm& form = *entry.second;
+        const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+        const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+        if (up && form.usedKey_ && form.usedKey_ == msg.wParam) {
+            form.usedKey_ = 0;
+            return true;
+        }
+        if (down && form.onKeyDown) {
+            const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+                              (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+            const auto handler = form.onKeyDown;  // the key may close the form
+            if (handler(int(msg.wParam), shift)) {
+                if (liveForms().count(h)) form.usedKey_ = msg.wParam;
+                return true;
+            }
+        }
+        if (IsDialogMessageW(h, &msg)) return true;
+    }
     return false;
 }
 
@@ -163,9 +182,13 @@ void Control::move(int left, int top, int width, int height) {
 
 void Control::setVisible(bool v) {
     visible_ = v;
-    // A control that had the focus gives it up: the keyboard must not walk into a hidden page.
-    if (!v && (GetFocus() == hwnd_ || IsChild(hwnd_, GetFocus()))) SetFocus(form_.hwnd());
+    const HWND focus = GetFocus();
+    const bool hadFocus = !v && focus && (focus == hwnd_ || IsChild(hwnd_, focus));
     ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+    // A control that had the focus gives it up once it is hidden (not before, or the form would hand
+    // the focus straight back into it): the keyboard must not stay in a hidden page, where Tab and
+    // the access keys would start from a control nobody sees.
+    if (hadFocus) SetFocus(form_.hwnd());
 }
 
 void Control::setEnabled(bool v) {
@@ -293,6 +316,9 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     const WNDPROC own = c->nativeProc_;
     if (msg == WM_CONTEXTMENU && lp != LPARAM(-1) && c->onMouseDown) return 0;  // the right button is ours
     const LRESULT r = CallWindowProcW(own, hwnd, msg, wp, lp);
+    // A click's handler may have waited in a dialog while the form was unloaded: then the window, and
+    // the control with it, is gone, and nothing of it may be read.
+    if (!IsWindow(hwnd)) return r;
     const MouseHandler* handler = nullptr;
     switch (msg) {
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: handler = &c->onMouseDown; break;
@@ -352,7 +378,7 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     tip_ = win::makeToolTip(0, hwnd());
     if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
     SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
-    liveForms().insert(hwnd());
+    liveForms()[hwnd()] = this;
 }
 
 ControlForm::~ControlForm() {
@@ -609,7 +635,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         HWND next = lastFocus_;
         if (!next || !IsWindow(next) || !IsWindowVisible(next) || !IsWindowEnabled(next))
             next = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
-        if (next) SetFocus(next);
+        if (next && next != hwnd() && IsWindowVisible(next)) SetFocus(next);
         return 0;
     }
     case WM_LBUTTONDOWN:

@@ -230,6 +230,10 @@ public:
 
     // A close request from the title bar's X, Alt+F4 or Escape.
     std::function<void()> onClose;
+    // A key pressed anywhere in the form, before its controls and the dialog keys see it (the form's
+    // key preview): the virtual key and the shift mask (1 Shift, 2 Ctrl, 4 Alt). True when the form
+    // used the key; then neither the key nor its release goes any further.
+    std::function<bool(int keyCode, int shift)> onKeyDown;
     std::function<void(int button, int shift, float x, float y)> onMouseDown, onMouseMove;
 
 protected:
@@ -243,6 +247,7 @@ protected:
 
 private:
     friend class Control;
+    friend bool preTranslateFormMessage(MSG& msg);
     Control* byWindow(HWND h) const;
     LRESULT colour(HDC dc, HWND h, bool edit);
     void addTool(Control& c);
@@ -260,6 +265,7 @@ private:
     Control* captured_ = nullptr;
     int nextId_ = 1000;
     int dpi_ = 96;  // of the screen when the form was made: its fonts are measured with it
+    WPARAM usedKey_ = 0;  // the key onKeyDown used, until its release
     HWND lastFocus_ = nullptr;
 };
 

@@ -88,6 +88,10 @@ void PopupMenu::rebuild() {
 std::string PopupMenu::popup(HWND owner) {
     POINT at = {};
     GetCursorPos(&at);
+    return popup(owner, at);
+}
+
+std::string PopupMenu::popup(HWND owner, POINT at) {
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(owner);
     const int id = int(TrackPopupMenu(menu_.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x, at.y, 0, owner,

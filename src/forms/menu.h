@@ -35,6 +35,8 @@ public:
     // Pops the menu up at the pointer for `owner` (items answer either mouse button) and returns the
     // name of the item chosen, or "" when the menu was closed without a choice.
     std::string popup(HWND owner);
+    // The same at a point of the screen (a menu asked for from the keyboard opens at its control).
+    std::string popup(HWND owner, POINT at);
 
     HMENU handle() const { return menu_.get(); }
     // The command id an item carries in the native menu, for reading the menu back.

@@ -2,7 +2,20 @@
 
 #include "prefs/control_rules.h"
 
+#include <cstring>
+
 namespace orvelle {
+
+const PrefsTab& neighbourTab(const PrefsTab* current, int step) {
+    constexpr int count = int(sizeof kPrefsTabs / sizeof kPrefsTabs[0]);
+    // Found by its key: every file that includes the page table has a copy of its own, so the address
+    // of a row from another file says nothing here.
+    int at = -1;
+    for (int i = 0; current && i < count; ++i)
+        if (std::strcmp(kPrefsTabs[i].key, current->key) == 0) at = i;
+    if (at < 0) at = step > 0 ? -1 : 0;  // the steps count from just outside the row
+    return kPrefsTabs[((at + step) % count + count) % count];
+}
 
 int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {
     return int(bankersRound(aboutButtonLeft + aboutButtonWidth));

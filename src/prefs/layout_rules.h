@@ -7,6 +7,11 @@
 
 namespace orvelle {
 
+// The tab `step` places from `current` along the row, which the page table holds in its on-screen
+// order, wrapping at both ends. From none, a step forward lands on the first tab and a step back on
+// the last.
+const PrefsTab& neighbourTab(const PrefsTab* current, int step);
+
 namespace prefsLayout {
 constexpr int gutter = 240;
 constexpr int pageTop = 1150;

@@ -66,6 +66,7 @@ PlanetPrefs::PlanetPrefs()
     bindHandlers();
     bindPresentationHandlers();
     onClose = [this] { btnCancel_Click(); };
+    onKeyDown = [this](int keyCode, int shift) { return Form_KeyDown(keyCode, shift); };
     setSettingWatcher([](SettingField field) {
         if (PlanetPrefs* shown = planetPrefs()) shown->showSetting(field);
     });
@@ -81,6 +82,7 @@ void PlanetPrefs::Form_Load() {
     prefsTabHeight = 0;
     prefsIconSize = 600;
     prefsLoaded = true;
+    open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
     setframeHeights();
@@ -96,6 +98,7 @@ void PlanetPrefs::Form_Load() {
 
 void PlanetPrefs::Form_Unload() {
     prefsLoaded = false;
+    open_.reset();
     positionTimer.setEnabled(false);
     themeTimer.setEnabled(false);
     writePrefsPosition(*this);
@@ -115,7 +118,8 @@ void PlanetPrefs::Form_Resize() {
     const Where w = where("Form_Resize");
     ResizeDecision d;
     guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
+        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
+                               smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
@@ -130,6 +134,11 @@ void PlanetPrefs::Form_Resize() {
     resizing_ = false;
 }
 
+int PlanetPrefs::smallestResizingHeight() const {
+    if (!layout_.recorded()) return 0;
+    return orvelle::smallestResizingHeight(layout_.recordedHeight(), height() - scaleHeight());
+}
+
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_SIZE) {
         LRESULT r = forms::ControlForm::handle(msg, wp, lp);
@@ -140,9 +149,21 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          win::twipsPerPixel(), win::twipsPerPixel());
+                                                          win::twipsPerPixel(), win::twipsPerPixel(),
+                                                          smallestResizingHeight());
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
+    }
+    if (msg == WM_GETMINMAXINFO && prefsResizingEnabled) {
+        // The system and the window manager learn the floor too, so no drag of theirs goes below it.
+        LRESULT result = forms::ControlForm::handle(msg, wp, lp);
+        if (const int smallest = smallestResizingHeight()) {
+            MINMAXINFO& info = *reinterpret_cast<MINMAXINFO*>(lp);
+            const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
+            info.ptMinTrackSize.y = (smallest + tppY - 1) / tppY;
+            info.ptMinTrackSize.x = (proportionalWidthForHeight(smallest) + tppX - 1) / tppX;
+        }
+        return result;
     }
     return forms::ControlForm::handle(msg, wp, lp);
 }
@@ -253,7 +274,7 @@ void PlanetPrefs::adjustPrefsControls() {
     fillFontAndSampledPosition(report);
     filling_ = false;
     followChoices();
-    if (!report.empty()) msgBox(report, MB_OK);
+    if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
 void PlanetPrefs::showSetting(SettingField field) {
@@ -268,7 +289,7 @@ void PlanetPrefs::showSetting(SettingField field) {
     filling_ = false;
     if (!shown) return;
     followChoices();
-    if (!report.empty()) msgBox(report, MB_OK);
+    if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
 // ---- tab row and pages ---------------------------------------------------------------------------------
@@ -348,7 +369,37 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         const bool about = std::string(tab.key) == "about";
         ctl(C::lblAsterix).setVisible(!about);
         ctl(C::chkEnableResizing).setVisible(about);
+        // The keyboard follows the page, as in a property sheet: the control that had it was hidden
+        // with the old page or with the command row, which left the window itself holding it.
+        if (GetFocus() == hwnd())
+            if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
     });
+}
+
+void PlanetPrefs::showPageAfter(int step) {
+    const PrefsTab* current = nullptr;
+    for (const PrefsTab& t : kPrefsTabs)
+        if (ctl(t.page).visible()) current = &t;
+    picButtonMouseUpEvent(neighbourTab(current, step));
+}
+
+bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
+    // What a property sheet answers before its controls: the neighbouring pages and the window's menu.
+    static const struct {
+        int key, shift;  // shift mask: 1 Shift, 2 Ctrl, 4 Alt
+        int pageStep;    // 0: the window's menu
+    } kKeys[] = {
+        {VK_TAB, 2, 1},   {VK_TAB, 3, -1},  // Ctrl+Tab, Ctrl+Shift+Tab
+        {VK_NEXT, 2, 1},  {VK_PRIOR, 2, -1},  // Ctrl+Page Down, Ctrl+Page Up
+        {VK_F10, 1, 0},   {VK_APPS, 0, 0},  // Shift+F10, the Menu key
+    };
+    for (const auto& k : kKeys) {
+        if (k.key != keyCode || k.shift != shift) continue;
+        if (k.pageStep == 0) return popupPrefsMenuFromKeyboard();
+        showPageAfter(k.pageStep);
+        return true;
+    }
+    return false;
 }
 
 void PlanetPrefs::showLastTab() {
@@ -541,11 +592,15 @@ void PlanetPrefs::sliOpacity_Change() {
 void PlanetPrefs::browseFor(PrefsControl box, const char* procedure) {
     const Where w = where(procedure);
     std::string chosen;
-    guarded(w, [&] { chooseTargetFile(ctl(box).text(), chosen); });
-    if (chosen.empty()) return;
+    const std::weak_ptr<const bool> open = openToken();
+    guarded(w, [&] { chooseTargetFile(ctl(box).text(), chosen, hwnd()); });
+    // The window may have been closed, and deleted, while the dialog was up: then nothing of it is
+    // touched, and nothing is asked on its behalf.
+    if (open.expired() || chosen.empty()) return;
     guarded(w, [&] { ctl(box).setText(chosen); });
     if (fFExists(chosen)) return;
-    if (msgBox("The file doesn't currently exist, do you want me to create the chosen file, "
+    if (msgBox(hwnd(),
+               "The file doesn't currently exist, do you want me to create the chosen file, "
                "   -  are you sure?",
                MB_YESNO) != IDYES)
         return;
@@ -564,12 +619,13 @@ void PlanetPrefs::btnHelp_Click() {
     guarded(where("btnHelp_Click"), [this] {
         const std::string chm = programFolder() + "\\help\\Help.chm";
         if (fFExists(chm)) shellOpen({hwnd(), "Open", chm, "", programFolder(), SW_SHOWNORMAL});
-        else msgBox("The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
+        else msgBox(hwnd(), "The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
     });
 }
 
 void PlanetPrefs::btnAboutDebugInfo_Click() {
-    guarded(where("btnAboutDebugInfo_Click"), [] { msgBox("The debug mode is not yet enabled.", MB_OK); });
+    guarded(where("btnAboutDebugInfo_Click"),
+            [this] { msgBox(hwnd(), "The debug mode is not yet enabled.", MB_OK); });
 }
 
 // ---- Save and Close ------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "startup/settings_keys.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
     forms::Control& ctl(PrefsControl c) const { return *controls()[size_t(c)]; }
 
     bool IsVisible() const;
+    // Expires when the window is closed or deleted. A handler that waits in a dialog or a menu keeps a
+    // copy across the wait and asks it before it touches the window again: the window can be unloaded
+    // from elsewhere meanwhile (the widget's Reload or Quit stay usable while a dialog is up).
+    std::weak_ptr<const bool> openToken() const { return open_; }
     bool prefsLoaded = false;
     bool prefsResizingEnabled = false;
     int prefsTabHeight = 0;
@@ -46,6 +51,8 @@ public:
     void showLastTab();
     void picButtonMouseUpEvent(const PrefsTab& tab);
     void clearBorderStyle();
+    // The page `step` tabs along the row from the one shown (Ctrl+Tab and friends), as a click on it.
+    void showPageAfter(int step);
     void loadPrefsAboutText();
     // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
     void setIconImages(const std::string& shade);
@@ -79,9 +86,15 @@ public:
     // The balloon help of a page frame or of the two controls that have one, where its setting allows.
     void showHoverHelp(PrefsControl c);
 
+    // Keys the window takes before its controls (Ctrl+Tab, Shift+F10, ...); true when one was used.
+    bool Form_KeyDown(int keyCode, int shift);
+
     // The window's own menu: on the window, its pages and the About text.
     forms::PopupMenu& prefsMnuPopmenu() { return menu_; }
     void popupPrefsMenu();
+    // Shift+F10 or the Menu key: the same menu at the focused control. False where the focused
+    // control has a menu of its own that the key opens instead (a text box's edit menu).
+    bool popupPrefsMenuFromKeyboard();
     void runPrefsMenuItem(const std::string& name);
     void mnuAbout_Click();
     void mnuCoffee_Click();
@@ -125,6 +138,8 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
+    // The floor of corner resizing for the recorded layout, outer twips; 0 before one is recorded.
+    int smallestResizingHeight() const;
     void browseFor(PrefsControl box, const char* procedure);
     void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
     bool fillStep(const Preference& p, std::string& report);
@@ -134,6 +149,7 @@ private:
     bool filling_ = false;
     std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
+    std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;
 };

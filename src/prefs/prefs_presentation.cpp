@@ -143,8 +143,30 @@ void PlanetPrefs::showHoverHelp(PrefsControl control) {
 // ---- the window's menu ---------------------------------------------------------------------------------
 
 void PlanetPrefs::popupPrefsMenu() {
+    const std::weak_ptr<const bool> open = openToken();
     const std::string chosen = menu_.popup(hwnd());
-    if (!chosen.empty()) runPrefsMenuItem(chosen);
+    if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
+}
+
+bool PlanetPrefs::popupPrefsMenuFromKeyboard() {
+    const HWND focus = GetFocus();
+    const Control* focused = nullptr;
+    for (const auto& c : controls())
+        if (c->hwnd() == focus) focused = c.get();
+    // A text box keeps its own edit menu, as its right button does; the About text's right button
+    // opens the window's menu, and so does its key.
+    if (focused && focused->kind() == forms::Kind::TextBox && !focused->onMouseDown) return false;
+    RECT r = {};
+    if (focused) {
+        GetWindowRect(focused->hwnd(), &r);
+    } else {
+        GetClientRect(hwnd(), &r);
+        MapWindowPoints(hwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+    }
+    const std::weak_ptr<const bool> open = openToken();
+    const std::string chosen = menu_.popup(hwnd(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
+    return true;
 }
 
 void PlanetPrefs::runPrefsMenuItem(const std::string& name) {
@@ -174,7 +196,11 @@ void PlanetPrefs::mnuClosePreferences_Click() { btnCancel_Click(); }
 
 void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
     const Where w = where("applyThemeStep");
-    if (step.message) msgBox(step.message, MB_OK);
+    if (step.message) {
+        const std::weak_ptr<const bool> open = openToken();
+        msgBox(hwnd(), step.message, MB_OK);
+        if (open.expired()) return;
+    }
     guarded(w, [&] {
         if (step.autoCaption) menu_.setCaption("mnuAuto", step.autoCaption);
         if (step.autoChecked >= 0) menu_.setChecked("mnuAuto", step.autoChecked == 1);
@@ -351,7 +377,12 @@ void PlanetPrefs::btnPrefsFont_Click() {
         std::int16_t size = std::int16_t(stored.size), weight = 0, style = 0;
         std::int32_t colour = stored.colour;
         bool italic = stored.italic, underline = false, confirmed = false;
-        changeFont(*this, true, name, size, weight, style, colour, italic, underline, confirmed);
+        // The dialog is modal to this window; the window is given the font only once it is known to be
+        // still there when the dialog returns.
+        const std::weak_ptr<const bool> open = openToken();
+        changeFont(*this, false, name, size, weight, style, colour, italic, underline, confirmed);
+        if (open.expired()) return;
+        if (confirmed && !name.empty()) changeFormFont(*this, name, size, weight, style, italic, colour);
 
         // Stored whether the user confirmed or not: a cancel writes back what was read.
         const StoredFont chosen{name, size, italic, colour};
@@ -413,8 +444,10 @@ void PlanetPrefs::fraDefaultEditor_MouseMove() {
 }
 
 void PlanetPrefs::lblGitHub_DblClick() {
-    if (msgBox("This option opens a browser window and take you straight to Github. Proceed?",
-               MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    const std::weak_ptr<const bool> open = openToken();
+    if (msgBox(hwnd(), "This option opens a browser window and take you straight to Github. Proceed?",
+               MB_YESNO | MB_ICONEXCLAMATION) != IDYES ||
+        open.expired())
         return;
     shellOpen({hwnd(), "Open", kRepositoryPage, "", programFolder(), SW_SHOWNORMAL});
 }

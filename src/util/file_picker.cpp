@@ -29,6 +29,7 @@ bool obtainOpenFileName(const FilePickerRequest& request, std::string& fullPath,
         const std::wstring folder = toWide(request.initialFolder), caption = toWide(request.title);
         OPENFILENAMEW ofn = {};
         ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
+        ofn.hwndOwner = request.owner && IsWindow(request.owner) ? request.owner : nullptr;
         ofn.hInstance = GetModuleHandleW(nullptr);
         ofn.lpstrFilter = filter;
         ofn.nFilterIndex = DWORD(request.filterIndex);
@@ -51,9 +52,9 @@ bool obtainOpenFileName(const FilePickerRequest& request, std::string& fullPath,
 
 void setFilePickerHook(FilePickerHook h) { hook() = std::move(h); }
 
-void chooseTargetFile(const std::string& currentPath, std::string& chosenFile) {
+void chooseTargetFile(const std::string& currentPath, std::string& chosenFile, HWND owner) {
     try {
-        FilePickerRequest request{"Select a File Target", "", 2};
+        FilePickerRequest request{"Select a File Target", "", 2, owner};
         if (currentPath.empty()) request.initialFolder = "";
         else if (fFExists(currentPath)) request.initialFolder = fGetDirectory(currentPath);
         else if (fDirExists(currentPath)) request.initialFolder = currentPath;

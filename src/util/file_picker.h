@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+// The window handle type without all of <windows.h>: the same type the system headers declare.
+typedef struct HWND__* HWND;
+
 namespace orvelle {
 
 // What the dialog is asked to show.
@@ -11,10 +14,14 @@ struct FilePickerRequest {
     std::string title;          // "Select a File Target"
     std::string initialFolder;  // "" lets the dialog choose
     int filterIndex;            // 2: "All Files" preselected
+    HWND owner = nullptr;       // the window the dialog is modal to
 };
 
-// Sets chosenFile to the picked file's full path; leaves it unchanged when the user cancels. Never reports.
-void chooseTargetFile(const std::string& currentPath, std::string& chosenFile);
+// Sets chosenFile to the picked file's full path; leaves it unchanged when the user cancels. Never
+// reports. The dialog is owned by `owner`, which takes no input while it is up; a caller that comes
+// back from it must still ask whether its window is there before touching it (the window can be
+// unloaded from elsewhere meanwhile, which also ends the dialog as cancelled).
+void chooseTargetFile(const std::string& currentPath, std::string& chosenFile, HWND owner);
 
 // Test seam: when set, it answers instead of the dialog (true with a path, or false for a cancel).
 using FilePickerHook = std::function<bool(const FilePickerRequest&, std::string& fullPath, std::string& title)>;

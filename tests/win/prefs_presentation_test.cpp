@@ -36,58 +36,8 @@ using wintest::Keys;
 constexpr int32_t kDark = 0x00C7D0D4;   // 212, 208, 199
 constexpr int32_t kLight = 0x00F0F0F0;  // 240, 240, 240
 
-// Runs `job` from inside the modal loop that the test is about to enter (a popup menu, a dialog). The
-// job answers whether it found what it waited for; until then it is tried again every 50 ms.
-struct ModalJob {
-    static std::function<bool()>& job() {
-        static std::function<bool()> j;
-        return j;
-    }
-    static void CALLBACK fire(HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        auto j = job();
-        if (!j) return;
-        if (j()) job() = nullptr;
-        else SetTimer(nullptr, 0, 50, &ModalJob::fire);
-    }
-    static void after(unsigned ms, std::function<bool()> j) {
-        job() = std::move(j);
-        SetTimer(nullptr, 0, ms, &ModalJob::fire);
-    }
-    // Lets a job that found nothing run out: for the cases where no modal loop came.
-    static void drain() {
-        for (int i = 0; i < 20 && job(); ++i) {
-            Sleep(20);
-            wintest::pumpMessages();
-        }
-        job() = nullptr;
-    }
-};
-
-// The visible window of a class that this thread owns (a dialog, an open menu), or null.
-HWND threadWindowOfClass(const wchar_t* cls) {
-    struct Search {
-        const wchar_t* cls;
-        HWND found;
-        static BOOL CALLBACK each(HWND h, LPARAM lp) {
-            auto* s = reinterpret_cast<Search*>(lp);
-            wchar_t name[64] = {};
-            GetClassNameW(h, name, 64);
-            if (lstrcmpiW(name, s->cls) == 0 && IsWindowVisible(h)) {
-                s->found = h;
-                return FALSE;
-            }
-            return TRUE;
-        }
-    } s{cls, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), &Search::each, LPARAM(&s));
-    if (!s.found) {
-        // Menus may belong to the system rather than to the thread that opened them.
-        HWND m = FindWindowW(cls, nullptr);
-        if (m && IsWindowVisible(m)) s.found = m;
-    }
-    return s.found;
-}
+using wintest::ModalJob;
+using wintest::threadWindowOfClass;
 
 class Presentation : public wintest::WinTest {
 protected:
@@ -512,7 +462,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
     const std::vector<Geometry> designed = geometryOf(p);
     const int startHeight = p.height();
 
-    const int heights[] = {startHeight * 3 / 2, startHeight * 5 / 4, startHeight * 2, startHeight * 4 / 5};
+    const int heights[] = {startHeight * 3 / 2, startHeight * 5 / 4, startHeight * 2, startHeight * 11 / 10};
     std::vector<std::vector<Geometry>> firstVisit;
     for (int h : heights) {
         SCOPED_TRACE(h);

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -259,6 +260,59 @@ inline canvas::Rect litBounds(const uint32_t* pixels, int width, int height) {
             }
     if (maxX < 0) return {};
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+// Runs `job` from inside the modal loop that the test is about to enter (a popup menu, a dialog). The
+// job answers whether it found what it waited for; until then it is tried again every 50 ms.
+struct ModalJob {
+    static std::function<bool()>& job() {
+        static std::function<bool()> j;
+        return j;
+    }
+    static void CALLBACK fire(HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        auto j = job();
+        if (!j) return;
+        if (j()) job() = nullptr;
+        else SetTimer(nullptr, 0, 50, &ModalJob::fire);
+    }
+    static void after(unsigned ms, std::function<bool()> j) {
+        job() = std::move(j);
+        SetTimer(nullptr, 0, ms, &ModalJob::fire);
+    }
+    // Lets a job that found nothing run out: for the cases where no modal loop came.
+    static void drain() {
+        for (int i = 0; i < 20 && job(); ++i) {
+            Sleep(20);
+            pumpMessages();
+        }
+        job() = nullptr;
+    }
+};
+
+// The visible window of a class that this thread owns (a dialog, an open menu), or null.
+inline HWND threadWindowOfClass(const wchar_t* cls) {
+    struct Search {
+        const wchar_t* cls;
+        HWND found;
+        static BOOL CALLBACK each(HWND h, LPARAM lp) {
+            auto* s = reinterpret_cast<Search*>(lp);
+            wchar_t name[64] = {};
+            GetClassNameW(h, name, 64);
+            if (lstrcmpiW(name, s->cls) == 0 && IsWindowVisible(h)) {
+                s->found = h;
+                return FALSE;
+            }
+            return TRUE;
+        }
+    } s{cls, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &Search::each, LPARAM(&s));
+    if (!s.found) {
+        // Menus may belong to the system rather than to the thread that opened them.
+        HWND m = FindWindowW(cls, nullptr);
+        if (m && IsWindowVisible(m)) s.found = m;
+    }
+    return s.found;
 }
 
 struct Box {
