@@ -195,6 +195,7 @@ private:
     int width_, height_;
     Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents
     bool pending_ = false;
+    bool placing_ = false;  // the form itself is moving its window: the move is no news to it
     int wheelRemainder_ = 0;
     int frames_ = 0;
     std::vector<std::shared_ptr<Widget>> widgets_;

@@ -114,8 +114,10 @@ void Form::rebuilt() {
 }
 
 void Form::placeWindow() {
+    placing_ = true;
     SetWindowPos(hwnd(), nullptr, int(std::lround(left_)) + shown_.x, int(std::lround(top_)) + shown_.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placing_ = false;
 }
 
 void Form::move(float left, float top) {
@@ -199,6 +201,7 @@ void Form::present(const Rect& box) {
     POINT src = {box.x, box.y};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     HWND window = hwnd();
+    placing_ = true;
     if (!UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_.get(), &src, 0, &blend, ULW_ALPHA)) {
         // Some systems refuse the first update after a style change: toggling the layered style helps.
         LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
@@ -206,6 +209,7 @@ void Form::present(const Rect& box) {
         SetWindowLongPtrW(window, GWL_EXSTYLE, ex);
         UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_.get(), &src, 0, &blend, ULW_ALPHA);
     }
+    placing_ = false;
     shown_ = box;
     ++frames_;
 }
@@ -294,6 +298,17 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         if (onClose) onClose();
         else hide();
         return 0;
+    case WM_WINDOWPOSCHANGED: {
+        // Moved by someone else (a window manager keeping it on the screen, the system after a monitor
+        // went): the form's position follows the window, so the pointer maps onto the widgets where
+        // they are drawn and a saved position is where the widget really is.
+        const WINDOWPOS& p = *reinterpret_cast<const WINDOWPOS*>(lp);
+        if (!placing_ && !(p.flags & SWP_NOMOVE) && !IsIconic(hwnd_)) {
+            if (p.x != int(std::lround(left_)) + shown_.x) left_ = float(p.x - shown_.x);
+            if (p.y != int(std::lround(top_)) + shown_.y) top_ = float(p.y - shown_.y);
+        }
+        break;
+    }
     case WM_MOUSEMOVE:
         toLogical(x, y);
         if (onMouseMove) onMouseMove(buttonMask(wp), shiftMask(), x, y);
