@@ -1,6 +1,6 @@
 #pragma once
-// What every in-process benchmark here needs: a millisecond clock, a pass of the message queue, and
-// the median of a run of samples.
+// What every in-process benchmark here needs: a millisecond clock, the time since the process was
+// created, a pass of the message queue, and the median of a run of samples.
 #include <windows.h>
 
 #include <algorithm>
@@ -27,6 +27,16 @@ inline void pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// Milliseconds since this process was created, by the system clock both ends share: the loader's and
+// the runtime's share of a launch, read at the top of WinMain.
+inline double sinceCreation() {
+    FILETIME created, ended, kernel, user, now;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& f) { return (ULONGLONG(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
+    return double(ticks(now) - ticks(created)) / 10000.0;
 }
 
 inline double medianOf(std::vector<double> v) {

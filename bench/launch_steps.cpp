@@ -26,15 +26,7 @@
 namespace {
 
 using bench::nowMs;
-
-// Milliseconds since the process was created, by the system clock both ends share.
-double sinceCreation() {
-    FILETIME created, ended, kernel, user, now;
-    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-    GetSystemTimeAsFileTime(&now);
-    auto ticks = [](const FILETIME& f) { return (ULONGLONG(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
-    return double(ticks(now) - ticks(created)) / 10000.0;
-}
+using bench::sinceCreation;
 
 std::vector<std::pair<std::string, double>> rows;
 

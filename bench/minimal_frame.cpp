@@ -1,13 +1,19 @@
 // The least a desktop picture can do: start GDI+, decode the planet PNG, present it once at a quarter
-// of its size through a per-pixel-alpha layered window, then wait in a message loop on two idle timers
-// with the program's periods. scripts/bench.sh sets planet.exe's launch time, idle CPU and memory
-// against this program's.
-#include <windows.h>
+// of its size through a per-pixel-alpha layered window, then wait in a message loop on idle timers
+// with the periods of the program's timers that run while it idles (screen check 2.5 s, outside
+// request 6 s, preferences position 10 s). scripts/bench.sh sets planet.exe's launch time, idle CPU
+// and memory against this program's.
+// With ORVELLE_BENCH_STEPS set in the environment it prints, once its frame is up, how long each step
+// of its start took (named as bench/launch_steps.exe names the program's like steps) and ends.
+#include "bench_clock.h"
 
 #include <gdiplus.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,17 +37,31 @@ std::wstring widen(const char* s) {
     return w;
 }
 
+// The clock around each step costs a counter read; the figures are printed only when asked for.
+std::vector<std::pair<const char*, double>> steps;
+double stepStart = 0;
+void stepDone(const char* name) {
+    const double now = bench::nowMs();
+    steps.emplace_back(name, now - stepStart);
+    stepStart = now;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    const double loaded = bench::sinceCreation();
+    const double start = bench::nowMs();
+    stepStart = start;
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return 1;
+    stepDone("GDI+ start-up");
 
     // The image path is the whole command line.
     Gdiplus::Bitmap* image = Gdiplus::Bitmap::FromFile(widen(commandLine).c_str());
     if (!image || image->GetLastStatus() != Gdiplus::Ok) return 2;
     const int width = int(image->GetWidth()) / 4, height = int(image->GetHeight()) / 4;
+    stepDone("3 images the first frame needs");
 
     WNDCLASSW wc = {};
     wc.lpfnWndProc = proc;
@@ -53,6 +73,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     HWND hwnd = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, wc.lpszClassName, kCaption, WS_POPUP, 0, 0, width,
                                 height, nullptr, nullptr, instance, nullptr);
     if (!hwnd) return 3;
+    stepDone("7 widget and about windows");
 
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -78,10 +99,22 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     SIZE size = {width, height};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     UpdateLayeredWindow(hwnd, nullptr, &dst, &size, memDC, &src, 0, &blend, ULW_ALPHA);
+    stepDone("loop: first frame rendered and presented");
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    stepDone("8 place and show");
+    const double firstFrame = bench::nowMs() - start;
 
     SetTimer(hwnd, 1, 2500, nullptr);
     SetTimer(hwnd, 2, 6000, nullptr);
+    SetTimer(hwnd, 3, 10000, nullptr);
+    stepDone("15 timers");
+    if (GetEnvironmentVariableW(L"ORVELLE_BENCH_STEPS", nullptr, 0) > 0) {
+        std::printf("process creation to WinMain (loader, DLLs, runtime)=%.1f\n", loaded);
+        std::printf("WinMain to first frame=%.1f\n", firstFrame);
+        for (const auto& s : steps) std::printf("%s=%.1f\n", s.first, s.second);
+        std::fflush(stdout);
+        return 0;
+    }
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

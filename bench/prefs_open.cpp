@@ -2,8 +2,8 @@
 // minimal window that creates the same number of native controls of the same kinds and paints them.
 // Both are timed in one process, alternating, and closed again after each opening. Then one step of a
 // corner-resize drag (the window's new size, every control scaled from the recorded geometry in
-// deferred batches, the whole window painted) against the same scaling done one control at a time
-// through the toolkit's own per-control calls. Prints key=value lines for scripts/bench.sh: medians in
+// deferred batches, the whole window painted) against the same window brought to the same size, the
+// same control rectangles and fonts in one deferred batch, and painted. Prints key=value lines for scripts/bench.sh: medians in
 // milliseconds.
 //   prefs_open.exe [ROUNDS]
 #include "bench_clock.h"
@@ -13,10 +13,12 @@
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_table.h"
 #include "prefs/resize_rules.h"
+#include "prefs/theme_rules.h"
 #include "startup/apply.h"
 #include "startup/globals.h"
 #include "startup/settings.h"
 #include "widget/cfMain.h"
+#include "window/dpi.h"
 
 #include <commctrl.h>
 
@@ -72,6 +74,86 @@ HWND minimalWindow() {
     return top;
 }
 
+// The baseline of a corner-resize step: what the program's step leaves on screen (the window's size,
+// every control's rectangle and font), reached the cheapest way Windows offers. The window's own
+// handling of the size change is kept out (a plain window would have none), every control moves in one
+// deferred batch, the fonts are the ones already made, and nothing repaints before the final paint.
+class ResizeTarget {
+public:
+    static ResizeTarget of(forms::ControlForm& form) {
+        ResizeTarget t;
+        t.window = form.hwnd();
+        GetWindowRect(t.window, &t.windowRect);
+        for (const auto& c : form.controls()) {
+            if (!c->hwnd()) continue;
+            Placed pl;
+            pl.hwnd = c->hwnd();
+            GetWindowRect(pl.hwnd, &pl.rect);
+            MapWindowPoints(nullptr, GetParent(pl.hwnd), reinterpret_cast<POINT*>(&pl.rect), 2);
+            pl.font = HFONT(SendMessageW(pl.hwnd, WM_GETFONT, 0, 0));
+            t.controls.push_back(pl);
+        }
+        return t;
+    }
+
+    void applyInOneBatch() const {
+        const WNDPROC own = WNDPROC(SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(&plainSizing)));
+        ownProc() = own;
+        SetWindowPos(window, nullptr, 0, 0, windowRect.right - windowRect.left, windowRect.bottom - windowRect.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        for (const Placed& pl : controls)
+            if (pl.font) SendMessageW(pl.hwnd, WM_SETFONT, WPARAM(pl.font), FALSE);
+        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
+        HDWP batch = BeginDeferWindowPos(int(controls.size()));
+        for (const Placed& pl : controls)
+            if (batch)
+                batch = DeferWindowPos(batch, pl.hwnd, nullptr, pl.rect.left, pl.rect.top, pl.rect.right - pl.rect.left,
+                                       pl.rect.bottom - pl.rect.top, flags);
+        if (batch) EndDeferWindowPos(batch);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, LONG_PTR(own));
+    }
+
+    // Controls not where the program's step put them: a batch the system refused shows here.
+    int misplaced() const {
+        int n = 0;
+        for (const Placed& pl : controls) {
+            RECT r;
+            GetWindowRect(pl.hwnd, &r);
+            MapWindowPoints(nullptr, GetParent(pl.hwnd), reinterpret_cast<POINT*>(&r), 2);
+            if (!EqualRect(&r, &pl.rect)) ++n;
+        }
+        return n;
+    }
+
+private:
+    struct Placed {
+        HWND hwnd;
+        RECT rect;
+        HFONT font;
+    };
+    HWND window = nullptr;
+    RECT windowRect = {};
+    std::vector<Placed> controls;
+
+    static WNDPROC& ownProc() {
+        static WNDPROC proc = nullptr;
+        return proc;
+    }
+    // Size messages go to the system's default handling; painting and colours stay the window's own.
+    static LRESULT CALLBACK plainSizing(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+        switch (msg) {
+        case WM_WINDOWPOSCHANGING:
+        case WM_WINDOWPOSCHANGED:
+        case WM_GETMINMAXINFO:
+        case WM_SIZING:
+        case WM_SIZE:
+            return DefWindowProcW(hwnd, msg, wp, lp);
+        }
+        return CallWindowProcW(ownProc(), hwnd, msg, wp, lp);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,52 +200,50 @@ int main(int argc, char** argv) {
     std::printf("controls=%u\nprefs_open_ms=%.2f\nminimal_controls_ms=%.2f\nrounds=%d\n",
                 unsigned(kPrefsControlCount), medianOf(prefsMs), medianOf(minimalMs), rounds);
 
-    // Corner resizing, on the About page: two heights in turn, so every step really changes the size.
+    // Corner resizing, on the About page: one step of a drag, from one height to a slightly larger one
+    // (a few pixels, as the pointer moves), both within one picture size so that no step decodes
+    // pictures. Each round the program's step and the baseline start from the same smaller size.
     g.settings.lastSelectedTab = "about";
     makeProgramPreferencesAvailable();
     PlanetPrefs& p = *planetPrefs();
     p.at("chkEnableResizing").setValue(1);
     pump();
-    const int h0 = p.height();
-    const int heights[2] = {h0 * 5 / 4, h0 * 3 / 2};
-    std::vector<double> batchMs, oneByOneMs;
-    for (int i = -2; i < rounds; ++i) {
-        const int h = heights[(i + 2) % 2];
-        double t = nowMs();
+    const int from = p.height() * 5 / 4, to = from + win::pixelsToTwips(12);
+    auto programStep = [&](int h) {
         p.setSize(p.width(), h);  // the drag's new size: the window scales itself
+        paintAll(p.hwnd());
+    };
+    programStep(from);
+    pump();
+    const int fromPictures = tabPictureSizeForWidth(p.width());
+    std::vector<double> stepMs, batchMs;
+    int wrong = 0, toPictures = 0;
+    for (int i = -2; i < rounds; ++i) {
+        double t = nowMs();
+        programStep(to);
+        const double step = nowMs() - t;
+        pump();
+        toPictures = tabPictureSizeForWidth(p.width());
+        const ResizeTarget target = ResizeTarget::of(p);
+        programStep(from);
+        pump();
+
+        t = nowMs();
+        target.applyInOneBatch();
         paintAll(p.hwnd());
         const double batch = nowMs() - t;
         pump();
-
-        // The baseline: the same kind of step with the window held at the locked width, every control
-        // then moved and re-fonted by itself, each change painting on its own.
-        p.prefsResizingEnabled = false;
-        p.prefsTabHeight = heights[(i + 3) % 2];
-        t = nowMs();
-        p.setSize(9090, p.prefsTabHeight);
-        const std::vector<ScaledControl> scaled =
-            p.prefsControlPositions().scaleTo(float(p.scaleWidth()), float(p.scaleHeight()));
-        for (size_t k = 0; k < scaled.size(); ++k) {
-            forms::Control& c = *p.controls()[k];
-            const ScaledControl& s = scaled[k];
-            if (!s.move) continue;
-            c.move(s.left, s.top, s.width, s.setHeight ? s.height : c.height());
-            if (s.setFont) {
-                forms::FontSpec f = c.font();
-                f.size = s.fontSize;
-                c.setFont(f);
-            }
-        }
-        paintAll(p.hwnd());
-        const double oneByOne = nowMs() - t;
+        wrong += target.misplaced();
+        programStep(from);  // back to the smaller size, the program's own way
         pump();
-        p.prefsResizingEnabled = true;
         if (i >= 0) {
+            stepMs.push_back(step);
             batchMs.push_back(batch);
-            oneByOneMs.push_back(oneByOne);
         }
     }
-    std::printf("resize_step_ms=%.2f\nresize_one_by_one_ms=%.2f\n", medianOf(batchMs), medianOf(oneByOneMs));
+    std::printf("resize_step_ms=%.2f\nresize_one_batch_ms=%.2f\n", medianOf(stepMs), medianOf(batchMs));
+    std::printf("resize_controls=%u\nresize_batch_misplaced=%d\nresize_pictures=%d/%d\n",
+                unsigned(p.controls().size()), wrong, fromPictures, toPictures);
     unloadAllForms(false);
     DeleteFileA(g.settingsFile.c_str());
     RemoveDirectoryA(g.settingsFolder.c_str());

@@ -1,12 +1,16 @@
-// Frame cost of a Ctrl+wheel step on the planet at its largest zoom, next to the bare cost of clearing
-// and presenting the same 1200x1200 layered surface. Prints key=value lines for scripts/bench.sh:
-// medians of per-frame milliseconds, measured with QueryPerformanceCounter.
+// Frame cost of a Ctrl+wheel step on the planet at its largest zoom, next to the bare cost of
+// presenting exactly the area that step presents: the same rectangle of a surface of the same size,
+// through the same per-pixel-alpha UpdateLayeredWindow call, with no drawing at all. The two are timed
+// in turn, frame by frame, so load on the machine falls on both alike. Prints key=value lines for
+// scripts/bench.sh: medians of per-frame milliseconds, measured with QueryPerformanceCounter.
 //   wheel_step.exe IMAGE.png [FRAMES]
 #include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "widget/cwPlanet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,20 +25,28 @@ using bench::medianOf;
 
 const int kSurface = 1200;  // the widget form's surface
 
-// Median per-frame time of `frame`, after a few frames that warm caches and the X connection.
-double timeFrames(int frames, const std::function<void(int)>& frame) {
-    std::vector<double> ms;
-    for (int i = -3; i < frames; ++i) {
-        const double t = nowMs();
-        frame(i);
-        const double dt = nowMs() - t;
-        if (i >= 0) ms.push_back(dt);
-        pump();
-    }
-    return medianOf(ms);
+double timed(const std::function<void()>& f) {
+    const double t = nowMs();
+    f();
+    return nowMs() - t;
 }
 
-// A layered window with its own 1200x1200 DIB: the bare clear-and-present.
+// Where the last frame went on screen: the window's rectangle is exactly what UpdateLayeredWindow was
+// given, and its offset from the form's corner is the rectangle's place in the surface.
+struct Presented {
+    POINT dst;
+    SIZE size;
+    POINT src;
+};
+Presented presentedBy(const canvas::Form& form) {
+    RECT r;
+    GetWindowRect(form.hwnd(), &r);
+    const POINT origin = {LONG(std::lround(form.left())), LONG(std::lround(form.top()))};
+    return {{r.left, r.top}, {r.right - r.left, r.bottom - r.top}, {r.left - origin.x, r.top - origin.y}};
+}
+
+// A layered window with a DIB the size of the form's surface, filled once with premultiplied pixels:
+// presenting from it is the least any frame of that area can cost.
 struct BareSurface {
     HWND hwnd = nullptr;
     HDC dc = nullptr;
@@ -58,7 +70,12 @@ struct BareSurface {
         bi.bmiHeader.biBitCount = 32;
         dc = CreateCompatibleDC(nullptr);
         dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (dib) old = SelectObject(dc, dib);
+        if (!dib) return;
+        old = SelectObject(dc, dib);
+        // Half-transparent grey, premultiplied, so the present has real alpha to carry.
+        auto* px = static_cast<uint32_t*>(bits);
+        std::fill(px, px + size_t(kSurface) * kSurface, 0x80404040u);
+        GdiFlush();
     }
     ~BareSurface() {
         if (old) SelectObject(dc, old);
@@ -66,11 +83,11 @@ struct BareSurface {
         if (dc) DeleteDC(dc);
         if (hwnd) DestroyWindow(hwnd);
     }
-    void present(int side) {
-        std::memset(bits, 0, size_t(kSurface) * kSurface * 4);
-        GdiFlush();
-        POINT dst = {0, 0}, src = {0, 0};
-        SIZE size = {side, side};
+    // The same rectangle of the surface, set beside the widget so the two windows never overlap.
+    void present(const Presented& p, int besideX) {
+        POINT dst = {p.dst.x + besideX, p.dst.y};
+        SIZE size = p.size;
+        POINT src = p.src;
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         UpdateLayeredWindow(hwnd, nullptr, &dst, &size, dc, &src, 0, &blend, ULW_ALPHA);
     }
@@ -99,48 +116,79 @@ int main(int argc, char** argv) {
     form.show();
     pump();
 
-    // One wheel step each frame, back and forth, so every frame is at a size not seen the frame before.
-    const int before = form.framesPresented();
-    const double alternating = timeFrames(frames, [&](int i) {
-        planet.setZoom(i & 1 ? 1.18 : 1.2);
-        form.renderNow();
-    });
-    // Each timed step must have painted: an unchanged zoom would have cost nothing.
-    const int presented = form.framesPresented() - before - 3;
-    // A repaint at an unchanged size: the scaled image comes from the cache.
-    const double sameSize = timeFrames(frames, [&](int) {
-        planet.Widget()->refresh();
-        form.renderNow();
-    });
-    // Where the alternating frame goes: the resampling alone.
-    const canvas::Pixmap* original = canvas::images().get("planet");
-    const double resample = timeFrames(std::max(1, frames / 4), [&](int i) {
-        const int side = i % 2 ? 684 : 673;
-        canvas::Pixmap scaled = canvas::resample(*original, side, side);
-        if (scaled.width != side) std::abort();
-    });
-    form.hide();
-    pump();
-
     BareSurface bare;
     if (!bare.bits) {
         std::fprintf(stderr, "no DIB for the bare surface\n");
         return 1;
     }
     ShowWindow(bare.hwnd, SW_SHOWNOACTIVATE);
-    bare.present(kSurface);
+
+    // One wheel step each frame, back and forth, so every frame is at a size not seen the frame before;
+    // after each, the bare present of the very rectangle that frame presented.
+    const double zooms[2] = {1.2, 1.18};
+    std::vector<double> stepMs, bareStepMs, sameMs, bareSameMs;
+    Presented shown[2] = {};
+    int besideX = 0;
+    int painted = 0;
+    for (int i = -3; i < frames; ++i) {
+        const int k = (i + 3) % 2;
+        const int before = form.framesPresented();
+        const double step = timed([&] {
+            planet.setZoom(zooms[k]);
+            form.renderNow();
+        });
+        // Each timed step must have painted: an unchanged zoom would have cost nothing.
+        if (i >= 0 && form.framesPresented() > before) ++painted;
+        shown[k] = presentedBy(form);
+        besideX = std::max(besideX, int(shown[k].size.cx + shown[k].src.x + 8));
+        pump();
+        const double base = timed([&] { bare.present(shown[k], besideX); });
+        pump();
+        if (i >= 0) {
+            stepMs.push_back(step);
+            bareStepMs.push_back(base);
+        }
+    }
+    // A repaint at an unchanged size (zoom 1.2): the scaled image comes from the cache.
+    planet.setZoom(zooms[0]);
+    form.renderNow();
     pump();
-    const double bareFull = timeFrames(frames, [&](int) { bare.present(kSurface); });
-    // The same, presenting only the planet-sized corner the widget presents at zoom 1.2.
-    const double bareArea = timeFrames(frames, [&](int) { bare.present(684); });
+    const Presented same = presentedBy(form);
+    for (int i = -3; i < frames; ++i) {
+        const double repaint = timed([&] {
+            planet.Widget()->refresh();
+            form.renderNow();
+        });
+        pump();
+        const double base = timed([&] { bare.present(same, besideX); });
+        pump();
+        if (i >= 0) {
+            sameMs.push_back(repaint);
+            bareSameMs.push_back(base);
+        }
+    }
+    // Where the alternating frame goes: the resampling alone, to the two sides the steps present.
+    const canvas::Pixmap* original = canvas::images().get("planet");
+    std::vector<double> resampleMs;
+    for (int i = 0; i < std::max(1, frames / 4); ++i) {
+        const int side = shown[i % 2].size.cx;
+        resampleMs.push_back(timed([&] {
+            canvas::Pixmap scaled = canvas::resample(*original, side, side);
+            if (scaled.width != side) std::abort();
+        }));
+    }
+    form.hide();
+    pump();
 
     std::printf("frames=%d\n", frames);
-    std::printf("presented=%d\n", presented);
-    std::printf("alternating_ms=%.3f\n", alternating);
-    std::printf("same_size_ms=%.3f\n", sameSize);
-    std::printf("resample_ms=%.3f\n", resample);
-    std::printf("bare_full_ms=%.3f\n", bareFull);
-    std::printf("bare_area_ms=%.3f\n", bareArea);
+    std::printf("presented=%d\n", painted);
+    std::printf("area_a=%ldx%ld\narea_b=%ldx%ld\n", shown[0].size.cx, shown[0].size.cy, shown[1].size.cx,
+                shown[1].size.cy);
+    std::printf("alternating_ms=%.3f\n", medianOf(stepMs));
+    std::printf("bare_alternating_ms=%.3f\n", medianOf(bareStepMs));
+    std::printf("same_size_ms=%.3f\n", medianOf(sameMs));
+    std::printf("bare_same_ms=%.3f\n", medianOf(bareSameMs));
+    std::printf("resample_ms=%.3f\n", medianOf(resampleMs));
     std::fflush(stdout);
     return 0;
 }

@@ -1,31 +1,38 @@
 #!/usr/bin/env bash
 # Benchmark, not a test: it prints figures and never fails because they are slow. In one run, under its own
-# Xvfb + openbox + Wine prefix, it sets planet.exe against minimal programs built in the same tree:
+# Xvfb + openbox + Wine prefix, it sets planet.exe against minimal programs built in the same tree. Every
+# row prints the program's figure, its baseline and the ratio program / baseline (lower is better), each the
+# median of BENCH_RUNS runs, the program's and the baseline's runs taken in turn so that load on the machine
+# falls on both alike:
 #   1. launch to the first presented frame (planet pixels on screen; also to the window being mapped):
-#      medians of runs alternating planet.exe with bench/minimal_frame.exe (GDI+, the same PNG, one
-#      layered frame, two idle timers), warm wineserver. planet.exe is timed both as a repeat start
-#      (settings.ini present) and as a first start (its settings folder deleted before each run).
+#      rounds alternating bench/minimal_frame.exe (GDI+, the same PNG, one layered frame, idle timers of
+#      the program's periods) with planet.exe as a repeat start (settings.ini present) and as a first start
+#      (its settings folder deleted before each), warm wineserver. Medians, and the minimum of the runs,
+#      which load can only raise.
 #   1b. where that launch spends its time: bench/launch_steps.exe runs the start-up steps with a clock
-#      around each (process creation to WinMain, each step, the first frame, the work queued after it).
-#   2. one Ctrl+wheel step at zoom 1.2 (zoom change, re-scale, render, present) against a bare memset clear
-#      and UpdateLayeredWindow of the same 1200x1200 surface, in process (bench/wheel_step.exe).
-#   3. user+system CPU time of both programs idling side by side for 60 s.
-#   4. their resident memory (VmRSS) a few seconds after start.
+#      around each, and minimal_frame.exe prints its own steps, in turn; medians of the runs, step by step.
+#   2. one Ctrl+wheel step at zoom 1.2 (zoom change, re-scale, render, present) against a bare present of
+#      exactly the rectangle that step presented (same size and place in a surface of the same size, the
+#      same per-pixel-alpha UpdateLayeredWindow), frame by frame in turn, in process (bench/wheel_step.exe).
+#   3. user+system CPU time of both programs idling side by side, over BENCH_RUNS windows of BENCH_IDLE_S.
+#   4. their resident memory (VmRSS), sampled at the end of each idle window.
 #   5. opening the preferences window (the menu command to the window's first complete paint) against a
 #      plain window that creates as many stock controls of the same kinds and paints them, in process,
-#      alternating (bench/prefs_open.exe); medians of BENCH_PREFS_ROUNDS (20) openings.
+#      alternating (bench/prefs_open.exe, BENCH_PREFS_ROUNDS openings each run).
 #   6. planet.exe's resident memory with the preferences window open (a first start opens it) and after
-#      Escape has closed it.
-#   7. one corner-resize step of the preferences window (new size, controls scaled from the recorded
-#      geometry in deferred batches, whole window painted) against the same scaling done one control at
-#      a time, each change painting by itself, in process (bench/prefs_open.exe), alternating.
-# Every ratio is program / baseline, so lower is better. Knobs: BENCH_RUNS (launches of each kind, 5),
-# BENCH_IDLE_S (60), BENCH_FRAMES (40 per-frame samples).
+#      Escape has closed it (one sample each).
+#   7. one corner-resize step of the preferences window (a drag step of 12 pixels: new size, controls
+#      scaled from the recorded geometry in deferred batches, whole window painted) against the same window
+#      brought to the same size with its own size handling kept out, the same control rectangles and fonts
+#      set in ONE BeginDeferWindowPos/DeferWindowPos/EndDeferWindowPos batch, and painted (prefs_open.exe).
+# Knobs: BENCH_RUNS (runs of every row, 9), BENCH_IDLE_S (seconds of each idle window, 30: the periods
+# 2.5, 6 and 10 s of the idle timers all fit it whole), BENCH_FRAMES (20 wheel steps per run),
+# BENCH_PREFS_ROUNDS (5 openings and resize steps per run).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${BENCH_RUNS:-5}
-idle_s=${BENCH_IDLE_S:-60}
-frames=${BENCH_FRAMES:-40}
+runs=${BENCH_RUNS:-9}
+idle_s=${BENCH_IDLE_S:-30}
+frames=${BENCH_FRAMES:-20}
 settle_s=3
 hold_ms=400  # a launched program lives this long after its first frame, so it finishes starting up
 work=$root/build/bench
@@ -38,7 +45,8 @@ planet_exe=$root/build/win/dist/planet.exe
 minimal_exe=$root/build/win/bench/minimal_frame.exe
 wheel_exe=$root/build/win/bench/wheel_step.exe
 prefs_exe=$root/build/win/bench/prefs_open.exe
-prefs_rounds=${BENCH_PREFS_ROUNDS:-20}
+idle_exe=$root/build/win/bench/idle_ticks.exe
+prefs_rounds=${BENCH_PREFS_ROUNDS:-5}
 planet_caption='planet Widget'
 minimal_caption='Orvelle minimal frame'
 # The PNG planet.exe loads, as a Windows path (Z: is the Unix root).
@@ -127,10 +135,10 @@ start_running() {
   [ "$started_pid" -gt 0 ] && running+=("$started_pid")
 }
 
-median() {  # of the arguments, ignoring -1 (not seen); "n/a" when none
-  printf '%s\n' "$@" | awk '$1 >= 0' | sort -n | awk '{ v[NR] = $1 }
-    END { if (NR == 0) print "n/a"; else if (NR % 2) printf "%.1f\n", v[(NR + 1) / 2];
-          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+median() {  # of the arguments, ignoring -1 (not seen) and n/a; "n/a" when none. MEDIAN_DIGITS: decimals (1)
+  printf '%s\n' "$@" | awk '$1 ~ /^[0-9.]+$/' | sort -n | awk -v d="${MEDIAN_DIGITS:-1}" '{ v[NR] = $1 }
+    END { f = "%." d "f\n"; if (NR == 0) print "n/a"; else if (NR % 2) printf f, v[(NR + 1) / 2];
+          else printf f, (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 ratio() {  # program baseline
   awk -v p="$1" -v b="$2" 'BEGIN {
@@ -157,24 +165,36 @@ done
 
 # ---- 1b. where a launch spends its time ----------------------------------------------------------------
 # launch_steps.exe runs the program's start-up steps with a clock around each; it needs the program's
-# run-time folders beside it. Medians of the launches, step by step.
-note "launch breakdown: $runs launches of the start-up steps"
+# run-time folders beside it. minimal_frame.exe names its own like steps alike. Medians, step by step.
+note "launch breakdown: $runs launches of the start-up steps, each followed by the minimal program's"
 steps_dir=$work/launch-steps
 rm -rf "$steps_dir"; mkdir -p "$steps_dir"
 cp -r "$root/build/win/dist/resources" "$root/build/win/dist/help" "$root/build/win/bench/launch_steps.exe" "$steps_dir/"
 for r in $(seq 1 "$runs"); do
   timeout -k 3 60 wine "$steps_dir/launch_steps.exe" 1 2>/dev/null | tr -d '\r' >"$steps_dir/run-$r.txt"
+  ORVELLE_BENCH_STEPS=1 timeout -k 3 60 wine "$minimal_exe" "$image_win" 2>/dev/null | tr -d '\r' >"$steps_dir/minimal-$r.txt"
 done
 
 # ---- 2. wheel step ---------------------------------------------------------------------------------------
-note "wheel step: $frames frames of each kind"
-timeout -k 3 120 wine "$wheel_exe" "$image_win" "$frames" >"$work/wheel.txt" 2>"$work/wheel.err"
-wheel() { sed -nE "s/^$1=([-0-9.]+).*/\1/p" "$work/wheel.txt" | tr -d '\r'; }
+note "wheel step: $runs runs of $frames steps, each followed by the bare present of its area"
+rm -f "$work"/wheel-*.txt
+for r in $(seq 1 "$runs"); do
+  timeout -k 3 120 wine "$wheel_exe" "$image_win" "$frames" 2>>"$work/wheel.err" | tr -d '\r' >"$work/wheel-$r.txt"
+done
+# The median over the runs of one key=value figure the runs printed.
+runs_median() {  # FILE-PREFIX KEY
+  median $(cat "$1"-*.txt 2>/dev/null | sed -nE "s/^$2=([-0-9.]+).*/\1/p")
+}
+runs_values() { cat "$1"-*.txt 2>/dev/null | sed -nE "s/^$2=(.*)/\1/p" | sort -u | tr '\n' ' '; }
+wheel() { runs_median "$work/wheel" "$1"; }
 
 # ---- 5 and 6. the preferences window ---------------------------------------------------------------------
-note "preferences: $prefs_rounds openings against a window of as many stock controls; memory open and closed"
-timeout -k 3 180 wine "$prefs_exe" "$prefs_rounds" >"$work/prefs.txt" 2>"$work/prefs.err"
-prefs() { sed -nE "s/^$1=([-0-9.]+).*/\1/p" "$work/prefs.txt" | tr -d '\r'; }
+note "preferences: $runs runs of $prefs_rounds openings against a window of as many stock controls, and of resize steps"
+rm -f "$work"/prefs-*.txt
+for r in $(seq 1 "$runs"); do
+  timeout -k 3 180 wine "$prefs_exe" "$prefs_rounds" 2>>"$work/prefs.err" | tr -d '\r' >"$work/prefs-$r.txt"
+done
+prefs() { runs_median "$work/prefs" "$1"; }
 rss_of() { [ -r "/proc/$1/status" ] && awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status" || echo n/a; }
 rm -rf "$settings_dir"  # a first start opens the window
 wine "$planet_exe" >>"$XWATCH_LOG" 2>&1 &
@@ -195,7 +215,7 @@ kill "$prefs_pid" 2>/dev/null
 wait "$prefs_pid" 2>/dev/null
 
 # ---- 3 and 4. idle CPU and memory --------------------------------------------------------------------------
-note "idle: both programs side by side, ${settle_s} s to settle, then ${idle_s} s"
+note "idle: both programs side by side, ${settle_s} s to settle, then $runs windows of ${idle_s} s"
 start_running "$planet_caption" "$work/idle-planet.txt" wine "$planet_exe"
 planet_pid=$started_pid
 start_running "$minimal_caption" "$work/idle-minimal.txt" wine "$minimal_exe" "$image_win"
@@ -229,65 +249,107 @@ server_pid() {  # the one serving our prefix: its working folder is named after 
 }
 
 sleep "$settle_s"
-p_rss=$(rss_mb "$planet_pid") m_rss=$(rss_mb "$minimal_pid")
 srv=$(server_pid)
-p_cpu0=$(cpu_ms "$planet_pid") m_cpu0=$(cpu_ms "$minimal_pid") s_cpu0=$(sched_ms "$srv")
-p_sch0=$(sched_ms "$planet_pid") m_sch0=$(sched_ms "$minimal_pid")
+diff_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }'; }
 p_thr0=$(threads "$planet_pid") m_thr0=$(threads "$minimal_pid")
-sleep "$idle_s"
-p_cpu1=$(cpu_ms "$planet_pid") m_cpu1=$(cpu_ms "$minimal_pid") s_cpu1=$(sched_ms "$srv")
-p_sch1=$(sched_ms "$planet_pid") m_sch1=$(sched_ms "$minimal_pid")
+p_cpu0=$(cpu_ms "$planet_pid") m_cpu0=$(cpu_ms "$minimal_pid")
+p_last=$(sched_ms "$planet_pid") m_last=$(sched_ms "$minimal_pid") s_last=$(sched_ms "$srv")
+p_idle=() m_idle=() s_idle=() p_rssv=() m_rssv=()
+for w in $(seq 1 "$runs"); do
+  sleep "$idle_s"
+  p_now=$(sched_ms "$planet_pid") m_now=$(sched_ms "$minimal_pid") s_now=$(sched_ms "$srv")
+  p_idle+=("$(diff_of "$p_last" "$p_now")") m_idle+=("$(diff_of "$m_last" "$m_now")") s_idle+=("$(diff_of "$s_last" "$s_now")")
+  p_last=$p_now m_last=$m_now s_last=$s_now
+  p_rssv+=("$(rss_mb "$planet_pid")") m_rssv+=("$(rss_mb "$minimal_pid")")
+done
+p_cpu=$(diff_of "$p_cpu0" "$(cpu_ms "$planet_pid")") m_cpu=$(diff_of "$m_cpu0" "$(cpu_ms "$minimal_pid")")
 p_thr1=$(threads "$planet_pid") m_thr1=$(threads "$minimal_pid")
-diff_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.0f\n", b - a }'; }
-p_cpu=$(diff_of "$p_cpu0" "$p_cpu1") m_cpu=$(diff_of "$m_cpu0" "$m_cpu1")
-s_cpu=$(awk -v a="$s_cpu0" -v b="$s_cpu1" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }')
-p_sch=$(awk -v a="$p_sch0" -v b="$p_sch1" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }')
-m_sch=$(awk -v a="$m_sch0" -v b="$m_sch1" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.1f\n", b - a }')
+
+# ---- 3b. where idle goes ---------------------------------------------------------------------------------
+# idle_ticks.exe calls each idle timer's handler in a row and reads the kernel's counts of its own main
+# thread (its Unix pid is the process's), so it is told that pid.
+note "idle breakdown: $runs runs of the idle timers' handlers"
+rm -f "$work"/idle-ticks-*.txt
+for r in $(seq 1 "$runs"); do
+  # sh hands its own pid down through exec, so the number is the program's.
+  timeout -k 3 60 sh -c 'ORVELLE_UNIX_PID=$$ exec wine "$1" 24' sh "$idle_exe" 2>/dev/null | tr -d '\r' >"$work/idle-ticks-$r.txt"
+done
 
 # ---- the report --------------------------------------------------------------------------------------------
+minimum() {  # of the arguments, ignoring -1 and n/a; "n/a" when none
+  printf '%s\n' "$@" | awk '$1 ~ /^[0-9.]+$/' | sort -n | head -1 | awk '{ printf "%.1f\n", $1 } END { if (NR == 0) print "n/a" }'
+}
 echo
-echo "launch runs, ms from launch (window mapped / first frame on screen):"
+echo "launch runs in the order taken, ms from launch (window mapped / first frame on screen):"
 echo "  minimal_frame          : ${m_map[*]} / ${m_draw[*]}"
 echo "  planet, repeat start   : ${r_map[*]} / ${r_draw[*]}"
 echo "  planet, first start    : ${f_map[*]} / ${f_draw[*]}"
-if [ -s "$work/wheel.txt" ]; then
-  echo "wheel step, median ms per frame: alternating zoom $(wheel alternating_ms), same size $(wheel same_size_ms)," \
-    "of which re-scaling 800 to 684 px alone $(wheel resample_ms); bare present of the 684 px corner $(wheel bare_area_ms)" \
-    "($(wheel presented) of $(wheel frames) alternating steps painted)"
+if ls "$work"/wheel-*.txt >/dev/null 2>&1 && [ -n "$(wheel alternating_ms)" ]; then
+  echo "wheel step: areas presented $(runs_values "$work/wheel" area_a)and $(runs_values "$work/wheel" area_b)px;" \
+    "re-scaling the planet to those sides alone $(wheel resample_ms) ms; steps painted per run $(runs_values "$work/wheel" presented)of $(runs_values "$work/wheel" frames)"
 else
   echo "wheel step: wheel_step.exe printed nothing (see $work/wheel.err)"
 fi
-echo "idle: the wineserver, which serves both programs' timers and waits, used ${s_cpu} ms over the same ${idle_s} s"
-[ "$p_thr0" = "$p_thr1" ] || echo "idle: planet.exe's threads changed during the window; the scheduler figure misses ended ones"
-[ "$m_thr0" = "$m_thr1" ] || echo "idle: minimal_frame.exe's threads changed during the window; the scheduler figure misses ended ones"
+echo "corner-resize step: $(runs_values "$work/prefs" resize_controls)controls; after the one-batch baseline, $(runs_values "$work/prefs" resize_batch_misplaced)control(s) were" \
+  "not where the program put them (per run); picture sizes before / after the step $(runs_values "$work/prefs" resize_pictures)"
+echo "idle: CPU per ${idle_s} s window, ms, planet.exe: ${p_idle[*]}; minimal_frame.exe: ${m_idle[*]}"
+echo "idle: the wineserver, which serves both programs' timers and waits, used $(median "${s_idle[@]}") ms per window (median)"
+[ "$p_thr0" = "$p_thr1" ] || echo "idle: planet.exe's threads changed during the windows; the scheduler figure misses ended ones"
+[ "$m_thr0" = "$m_thr1" ] || echo "idle: minimal_frame.exe's threads changed during the windows; the scheduler figure misses ended ones"
 alive "$planet_pid" || echo "idle: planet.exe was not running at the end"
 alive "$minimal_pid" || echo "idle: minimal_frame.exe was not running at the end"
 echo
 
-echo "where a launch spends its time (launch_steps.exe, medians of $runs launches, ms; steps of the start-up sequence):"
+row() { printf '%-64s %10s %10s %9s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
+step_median() {  # FILE-PREFIX STEP
+  median $(awk -F= -v k="$2" '$1 == k { print $2 }' "$1"-*.txt 2>/dev/null)
+}
+echo "where a launch spends its time, ms (medians of $runs runs of launch_steps.exe and of minimal_frame.exe, in turn;"
+echo "steps of the program's start-up sequence, each beside the minimal program's like step where it has one):"
+printf '  %-70s %10s %10s %9s\n' "step" program minimal ratio
 while IFS= read -r step; do
-  printf '  %-58s %8s\n' "$step" "$(median $(awk -F= -v k="$step" '$1 == k { print $2 }' "$steps_dir"/run-*.txt))"
+  base=$(step_median "$steps_dir/minimal" "$step")
+  [ "$base" = "n/a" ] && base=-
+  printf '  %-70s %10s %10s %9s\n' "$step" "$(step_median "$steps_dir/run" "$step")" "$base" \
+    "$([ "$base" = - ] && echo - || ratio "$(step_median "$steps_dir/run" "$step")" "$base")"
 done < <(sed 's/=.*//' "$steps_dir/run-1.txt")
+while IFS= read -r step; do
+  grep -q "^$step=" "$steps_dir/run-1.txt" || printf '  %-70s %10s %10s %9s\n' "$step" - "$(step_median "$steps_dir/minimal" "$step")" -
+done < <(sed 's/=.*//' "$steps_dir/minimal-1.txt" 2>/dev/null)
 echo
 
-row() { printf '%-62s %10s %10s %9s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
-printf '%-62s %10s %10s %9s\n' "what (program against baseline, medians)" program baseline ratio
+echo "where idle goes: the program's idle timer handlers, per tick (medians of $runs runs of idle_ticks.exe; the"
+echo "minimal program's handlers do nothing; a wait is mostly a round trip to the wineserver, which then works too):"
+printf '  %-34s %9s %13s %12s %13s %14s\n' handler waits "thread CPU ms" "wall ms" "ticks/window" "CPU ms/window"
+for h in rotation_tick:2500 settings_tick:6000 position_tick:10000; do
+  name=${h%%:*} period=${h#*:}
+  cpu=$(MEDIAN_DIGITS=4 runs_median "$work/idle-ticks" "${name}_cpu_ms")
+  per=$(awk -v s="$idle_s" -v p="$period" 'BEGIN { printf "%.0f", s * 1000 / p }')
+  printf '  %-34s %9s %13s %12s %13s %14s\n' "$name (every $period ms)" "$(runs_median "$work/idle-ticks" "${name}_waits")" \
+    "$cpu" "$(MEDIAN_DIGITS=4 runs_median "$work/idle-ticks" "${name}_ms")" "$per" "$(awk -v c="$cpu" -v n="$per" 'BEGIN { if (c == "n/a") print "n/a"; else printf "%.3f", c * n }')"
+done
+echo
+
+printf '%-64s %10s %10s %9s\n' "what (program against baseline; medians of $runs runs)" program baseline ratio
 mr=$(median "${m_draw[@]}")
 row "1. launch to first frame, repeat start, ms" "$(median "${r_draw[@]}")" "$mr"
+row "   the same, minimum of the $runs runs, ms" "$(minimum "${r_draw[@]}")" "$(minimum "${m_draw[@]}")"
 row "   launch to window mapped, repeat start, ms" "$(median "${r_map[@]}")" "$(median "${m_map[@]}")"
 row "   launch to first frame, first start (settings deleted), ms" "$(median "${f_draw[@]}")" "$mr"
-row "2. Ctrl+wheel step at zoom 1.2 (re-scale each), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_full_ms)"
-row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel bare_full_ms)"
-row "3. CPU over ${idle_s} s idle (user+system, scheduler), ms" "$p_sch" "$m_sch"
-row "   the same from tick counts (10 ms resolution), ms" "$p_cpu" "$m_cpu"
-row "4. resident memory ${settle_s} s after start (VmRSS), MB" "$p_rss" "$m_rss"
-row "5. open the preferences ($(prefs controls) controls) to first paint, ms" "$(prefs prefs_open_ms)" "$(prefs minimal_controls_ms)"
-row "6. planet.exe resident memory, preferences open / closed, MB" "$rss_open" "$rss_closed"
-row "7. corner-resize step, scaled and painted, ms" "$(prefs resize_step_ms)" "$(prefs resize_one_by_one_ms)"
-if [ "$m_cpu" = "0" ] || [ "$m_sch" = "0.0" ]; then
+row "   the same, minimum of the $runs runs, ms" "$(minimum "${f_draw[@]}")" "$(minimum "${m_draw[@]}")"
+row "2. Ctrl+wheel step at zoom 1.2 (re-scale each), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_alternating_ms)"
+row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel bare_same_ms)"
+row "3. CPU per ${idle_s} s idle (user+system, scheduler), ms" "$(median "${p_idle[@]}")" "$(median "${m_idle[@]}")"
+row "   from tick counts, all $runs windows together (10 ms steps), ms" "$p_cpu" "$m_cpu"
+row "4. resident memory while idle (VmRSS), MB" "$(median "${p_rssv[@]}")" "$(median "${m_rssv[@]}")"
+row "5. open the preferences ($(runs_values "$work/prefs" controls | tr -d ' ') controls) to first paint, ms" "$(prefs prefs_open_ms)" "$(prefs minimal_controls_ms)"
+row "6. planet.exe resident memory, preferences open / closed (1 run), MB" "$rss_open" "$rss_closed"
+row "7. corner-resize step of 12 px, scaled and painted, ms" "$(prefs resize_step_ms)" "$(prefs resize_one_batch_ms)"
+if [ "$m_cpu" = "0.0" ] || [ "$(median "${m_idle[@]}")" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
-echo "baselines: 1, 3, 4 bench/minimal_frame.exe; 2 memset + UpdateLayeredWindow of the whole 1200x1200 surface;"
+echo "baselines: 1, 3, 4 bench/minimal_frame.exe (its timers: 2.5, 6 and 10 s, as the program's while idle);"
+echo "           2 UpdateLayeredWindow of exactly the rectangle each step presented, from a surface of the same size;"
 echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close;"
-echo "           7 the same scaling done one control at a time, each change painting by itself"
+echo "           7 the same window, size and control rectangles and fonts, the controls in ONE deferred batch"
 exit 0

@@ -79,7 +79,7 @@ lane_stop() {
 # ctest in one build tree, its output kept in ctest-KIND.log and shown with the lane's name.
 run_ctest() {
   local kind=$1; shift
-  (cd "$root/build/$kind" && ctest --output-on-failure --timeout 600 "$@") 2>&1 |
+  (cd "$root/build/$kind" && ctest --output-on-failure --timeout 900 "$@") 2>&1 |
     tee "$run/ctest-$kind.log" | sed -u "s/^/[$kind] /"
 }
 

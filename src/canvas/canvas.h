@@ -2,6 +2,8 @@
 // Our drawing and widget library: per-pixel-alpha layered forms carrying widgets, a keyed image list,
 // a drawing context, timers, the widget tooltip and the message loop.
 #include "canvas/pixels.h"
+#include "window/handles.h"
+#include "window/loop.h"
 
 #include <functional>
 #include <map>
@@ -183,50 +185,31 @@ private:
     HWND tip_ = nullptr;
     bool tipMayWait_ = true;  // before the first frame the tip is made just after it
     bool tipQueued_ = false;  // and is waiting for it
-    HFONT tipFont_ = nullptr;
-    HDC memDC_ = nullptr;
-    HBITMAP dib_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
+    win::Font tipFont_;
+    win::Bitmap dib_;
+    win::MemoryDC memDC_;
+    std::unique_ptr<win::Selection> dibSelected_;  // the DIB in the memory DC, until either goes
     PixelView view_{};
     std::unique_ptr<TextSurface> text_;  // over the DIB: goes before it
     float left_ = 0, top_ = 0;
     int width_, height_;
     Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents
     bool pending_ = false;
+    bool placing_ = false;  // the form itself is moving its window: the move is no news to it
     int wheelRemainder_ = 0;
     int frames_ = 0;
     std::vector<std::shared_ptr<Widget>> widgets_;
 };
 
-// ---- timers -------------------------------------------------------------------------------------------
-class Timer {
-public:
-    Timer(unsigned intervalMs, bool enabled);
-    ~Timer();
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
-    void setEnabled(bool on);
-    bool enabled() const { return enabled_; }
-    std::function<void()> onTick;
-
-private:
-    friend LRESULT CALLBACK loopProc(HWND, UINT, WPARAM, LPARAM);
-    unsigned interval_;
-    bool enabled_ = false;
-    UINT_PTR id_;
-};
-
-// ---- the loop -----------------------------------------------------------------------------------------
-bool messageLoopRunning();
-// How many times the loop has been entered in this process (a reload must not add to it).
-int messageLoopEntries();
-// Enters the loop; returns when it ends. Refuses to nest: a call while running returns at once.
-void runMessageLoop();
-void quitMessageLoop();
-
-// Loads the common controls (tooltips, sliders) before the first window that needs them: a launch
-// does not wait for them before its first frame.
-void useCommonControls();
+// ---- timers and the loop: the window base's -----------------------------------------------------------
+using win::messageLoopEntries;
+using win::messageLoopRunning;
+using win::quitMessageLoop;
+using win::runAfter;
+using win::runMessageLoop;
+using win::runSoon;
+using win::Timer;
+using win::useCommonControls;
 
 // Process-wide GDI+ session, started once before anything draws.
 class GdiplusSession {
@@ -240,13 +223,4 @@ private:
     ULONG_PTR token_ = 0;
 };
 
-}  // namespace canvas
-
-namespace canvas {
-// Runs `job` once the current message has been handled: for work that tears down the window whose
-// handler asked for it.
-void runSoon(std::function<void()> job);
-// Runs `job` once, `ms` milliseconds from now, when the loop gets to it (timer messages wait for
-// everything else: queued work, input, painting).
-void runAfter(unsigned ms, std::function<void()> job);
 }  // namespace canvas

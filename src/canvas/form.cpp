@@ -1,6 +1,8 @@
 #include "canvas/canvas.h"
 
 #include "util/wide.h"
+#include "window/dpi.h"
+#include "window/edge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +14,6 @@ namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
-
-void registerFormClass(WNDPROC proc) {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSW wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.lpszClassName = kFormClass;
-    RegisterClassW(&wc);
-    done = true;
-}
 
 int shiftMask() {
     return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
@@ -55,7 +43,7 @@ void Widget::setToolTipText(const std::string& text) {
 
 Form::Form(const std::string& caption, int width, int height)
     : caption_(orvelle::toWide(caption)), width_(width), height_(height) {
-    registerFormClass(&Form::proc);
+    win::registerClass(kFormClass, &win::proc<&Form::proc>, CS_DBLCLKS);
     // The window itself is made at its first use (hwnd()): a form that start-up only prepares, like the
     // about panel, costs a launch no window.
     BITMAPINFO bi = {};
@@ -65,10 +53,9 @@ Form::Form(const std::string& caption, int width, int height)
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    memDC_ = CreateCompatibleDC(nullptr);
-    dib_ = CreateDIBSection(memDC_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    dib_.reset(CreateDIBSection(memDC_.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (dib_) {
-        oldBitmap_ = SelectObject(memDC_, dib_);
+        dibSelected_ = std::make_unique<win::Selection>(memDC_.get(), dib_.get());
         view_ = {static_cast<uint32_t*>(bits), width, height, width};
     }
     liveForms().push_back(this);
@@ -83,12 +70,7 @@ Form::~Form() {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    if (tipFont_) DeleteObject(tipFont_);
-    if (memDC_) {
-        if (oldBitmap_) SelectObject(memDC_, oldBitmap_);
-        DeleteDC(memDC_);
-    }
-    if (dib_) DeleteObject(dib_);
+    dibSelected_.reset();  // the DIB leaves the memory DC before either is freed
 }
 
 void Form::create() const {
@@ -132,8 +114,10 @@ void Form::rebuilt() {
 }
 
 void Form::placeWindow() {
+    placing_ = true;
     SetWindowPos(hwnd(), nullptr, int(std::lround(left_)) + shown_.x, int(std::lround(top_)) + shown_.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placing_ = false;
 }
 
 void Form::move(float left, float top) {
@@ -217,13 +201,15 @@ void Form::present(const Rect& box) {
     POINT src = {box.x, box.y};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     HWND window = hwnd();
-    if (!UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA)) {
+    placing_ = true;
+    if (!UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_.get(), &src, 0, &blend, ULW_ALPHA)) {
         // Some systems refuse the first update after a style change: toggling the layered style helps.
         LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
         SetWindowLongPtrW(window, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
         SetWindowLongPtrW(window, GWL_EXSTYLE, ex);
-        UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_, &src, 0, &blend, ULW_ALPHA);
+        UpdateLayeredWindow(window, nullptr, &dst, &size, memDC_.get(), &src, 0, &blend, ULW_ALPHA);
     }
+    placing_ = false;
     shown_ = box;
     ++frames_;
 }
@@ -268,29 +254,18 @@ void Form::updateToolTip() {
             }
             return;
         }
-        useCommonControls();
         // Unowned: under Wine a window that owns a popup can no longer be made topmost. The form
         // destroys the tip itself.
-        tip_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+        tip_ = win::makeToolTip(0);
     }
     const Font& f = sharedToolTip().font;
-    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), 96, 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
+    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), win::logicalDpi(), 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
                              f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                              resolveFontFace(f.face).c_str());
     SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
-    if (tipFont_) DeleteObject(tipFont_);
-    tipFont_ = font;
-    std::wstring wtext = orvelle::toWide(text);
-    TOOLINFOW ti = {};
-    ti.cbSize = TTTOOLINFOW_V1_SIZE;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = hwnd_;
-    ti.uId = UINT_PTR(hwnd_);
-    ti.lpszText = const_cast<wchar_t*>(wtext.c_str());
-    SendMessageW(tip_, TTM_DELTOOLW, 0, LPARAM(&ti));
-    if (!text.empty()) SendMessageW(tip_, TTM_ADDTOOLW, 0, LPARAM(&ti));
+    tipFont_.reset(font);
+    win::removeTool(tip_, hwnd_, hwnd_);
+    if (!text.empty()) win::addTool(tip_, hwnd_, hwnd_, orvelle::toWide(text));
 }
 
 LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -323,6 +298,17 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         if (onClose) onClose();
         else hide();
         return 0;
+    case WM_WINDOWPOSCHANGED: {
+        // Moved by someone else (a window manager keeping it on the screen, the system after a monitor
+        // went): the form's position follows the window, so the pointer maps onto the widgets where
+        // they are drawn and a saved position is where the widget really is.
+        const WINDOWPOS& p = *reinterpret_cast<const WINDOWPOS*>(lp);
+        if (!placing_ && !(p.flags & SWP_NOMOVE) && !IsIconic(hwnd_)) {
+            if (p.x != int(std::lround(left_)) + shown_.x) left_ = float(p.x - shown_.x);
+            if (p.y != int(std::lround(top_)) + shown_.y) top_ = float(p.y - shown_.y);
+        }
+        break;
+    }
     case WM_MOUSEMOVE:
         toLogical(x, y);
         if (onMouseMove) onMouseMove(buttonMask(wp), shiftMask(), x, y);

@@ -1,8 +1,10 @@
 #include "forms/controls.h"
 
-#include "canvas/canvas.h"
 #include "util/error_text.h"
 #include "util/wide.h"
+#include "window/dpi.h"
+#include "window/edge.h"
+#include "window/loop.h"
 
 #include <commctrl.h>
 
@@ -33,7 +35,7 @@ const int kDropDownPixels = 160;
 
 }  // namespace
 
-void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int twipsX, int twipsY) {
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
     if (!handler) return;
     int button = 0;
     switch (msg) {
@@ -42,7 +44,7 @@ void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int twi
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = 4; break;
     }
     const int shift = ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-    handler(button, shift, float(x * twipsX), float(y * twipsY));
+    handler(button, shift, float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
 }
 
 const char* kindName(Kind kind) {
@@ -99,7 +101,6 @@ Control::~Control() {
         else SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    if (picture_) DeleteObject(picture_);
 }
 
 std::string Control::key() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
@@ -158,16 +159,16 @@ void Control::create(unsigned style, const std::string& caption) {
     if (kind_ != Kind::Frame && kind_ != Kind::Image) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
         nativeProc_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::nativeProc)));
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&win::proc<&Control::nativeProc>)));
     }
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
     if (kind_ == Kind::Slider) setRange(min_, max_);
 }
 
 void Control::place() {
-    int h = form_.toPixelsY(height_);
+    int h = win::twipsToPixels(height_);
     if (kind_ == Kind::ComboBox) h += kDropDownPixels;
-    SetWindowPos(hwnd_, nullptr, form_.toPixelsX(left_), form_.toPixelsY(top_), form_.toPixelsX(width_), h,
+    SetWindowPos(hwnd_, nullptr, win::twipsToPixels(left_), win::twipsToPixels(top_), win::twipsToPixels(width_), h,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -325,7 +326,7 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     case WM_MOUSEMOVE: handler = &c->onMouseMove; break;
     default: return r;
     }
-    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(), c->form_.twipsY());
+    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
     return r;
 }
 
@@ -369,31 +370,12 @@ void Control::scrolled(int code) {
 
 ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     : Form(caption, style | WS_CLIPCHILDREN, exStyle | WS_EX_CONTROLPARENT) {
-    static bool classes = [] {
-        canvas::useCommonControls();
-        WNDCLASSW wc = {};
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &Control::frameProc;
-        wc.lpszClassName = kFrameClass;
-        RegisterClassW(&wc);
-        wc.lpfnWndProc = &Control::imageProc;
-        wc.lpszClassName = kImageClass;
-        RegisterClassW(&wc);
-        return true;
-    }();
-    (void)classes;
-    tppX_ = twipsPerPixelX();
-    tppY_ = twipsPerPixelY();
-    {
-        HDC dc = GetDC(nullptr);
-        dpiY_ = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
-        if (dc) ReleaseDC(nullptr, dc);
-        if (dpiY_ <= 0) dpiY_ = 96;
-    }
-    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
-                           0, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    win::useCommonControls();
+    win::registerClass(kFrameClass, &win::proc<&Control::frameProc>, CS_DBLCLKS);
+    win::registerClass(kImageClass, &win::proc<&Control::imageProc>, CS_DBLCLKS);
+    win::addMessageFilter(&preTranslateFormMessage);
+    dpi_ = win::logicalDpi();
+    tip_ = win::makeToolTip(0, hwnd());
     if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
     SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
     liveForms()[hwnd()] = this;
@@ -402,15 +384,12 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
 ControlForm::~ControlForm() {
     liveForms().erase(hwnd());
     if (hwnd()) SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);  // no more messages reach a half-gone form
+    // The tooltip before the controls it serves: a tool whose window is already gone is never freed.
+    if (tip_) DestroyWindow(tip_);
     // Children before their containers: the reverse of creation order.
     while (!controls_.empty()) controls_.pop_back();
-    if (tip_) DestroyWindow(tip_);
-    for (auto& f : fonts_) DeleteObject(f.second);
-    for (auto& b : brushes_) DeleteObject(b.second);
 }
 
-int ControlForm::toPixelsX(int twips) const { return int(std::lround(double(twips) / tppX_)); }
-int ControlForm::toPixelsY(int twips) const { return int(std::lround(double(twips) / tppY_)); }
 
 Control& ControlForm::add(Kind kind, const std::string& name, int index, Control* container, int left, int top,
                           int width, int height, const std::string& caption, unsigned style) {
@@ -468,13 +447,13 @@ Control* ControlForm::byWindow(HWND h) const {
 int ControlForm::scaleWidth() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return (r.right - r.left) * tppX_;
+    return win::pixelsToTwips(r.right - r.left);
 }
 
 int ControlForm::scaleHeight() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return (r.bottom - r.top) * tppY_;
+    return win::pixelsToTwips(r.bottom - r.top);
 }
 
 void ControlForm::setClientHeight(int twips) {
@@ -482,7 +461,7 @@ void ControlForm::setClientHeight(int twips) {
     GetClientRect(hwnd(), &client);
     GetWindowRect(hwnd(), &outer);
     const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
-    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, toPixelsY(twips) + frame,
+    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, win::twipsToPixels(twips) + frame,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -500,14 +479,14 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
     const std::string face = wanted.face.empty() ? kDefaultFace : wanted.face;
     const double points = wanted.size > 0 ? wanted.size : 8;
     // A character height in whole pixels: a drag through many fractional sizes makes few fonts.
-    const int height = -std::max(1, int(std::lround(points * dpiY_ / 72.0)));
+    const int height = -std::max(1, int(std::lround(points * dpi_ / 72.0)));
     const auto key = std::make_tuple(face, height, wanted.bold, wanted.italic);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) return it->second.get();
     HFONT font = CreateFontW(height, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, wanted.italic, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, toWide(face).c_str());
-    fonts_[key] = font;
+    fonts_[key].reset(font);
     return font;
 }
 
@@ -539,9 +518,9 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
     for (const auto& group : groups) {
         auto pixels = [this](const Control* c) {
-            int h = toPixelsY(c->height_);
+            int h = win::twipsToPixels(c->height_);
             if (c->kind_ == Kind::ComboBox) h += kDropDownPixels;
-            return RECT{toPixelsX(c->left_), toPixelsY(c->top_), toPixelsX(c->width_), h};
+            return RECT{win::twipsToPixels(c->left_), win::twipsToPixels(c->top_), win::twipsToPixels(c->width_), h};
         };
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
         for (const ControlPlacement* p : group.second) {
@@ -562,9 +541,9 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
 HBRUSH ControlForm::brushFor(int32_t colour) {
     if (colour == kDefaultColour) return GetSysColorBrush(COLOR_BTNFACE);  // the system's, not ours to free
     auto it = brushes_.find(colour);
-    if (it != brushes_.end()) return it->second;
+    if (it != brushes_.end()) return it->second.get();
     HBRUSH brush = CreateSolidBrush(COLORREF(colour));
-    brushes_[colour] = brush;
+    brushes_[colour].reset(brush);
     return brush;
 }
 
@@ -574,24 +553,11 @@ void ControlForm::capture(Control* c) {
 }
 
 void ControlForm::addTool(Control& c) {
-    if (!tip_) return;
-    TOOLINFOW ti = {};
-    ti.cbSize = TTTOOLINFOW_V2_SIZE;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = hwnd();
-    ti.uId = UINT_PTR(c.hwnd_);
-    std::wstring text = toWide(c.toolTip_);
-    ti.lpszText = &text[0];
-    SendMessageW(tip_, TTM_ADDTOOLW, 0, LPARAM(&ti));
+    win::addTool(tip_, hwnd(), c.hwnd_, toWide(c.toolTip_));
 }
 
 void ControlForm::removeTool(Control& c) {
-    if (!tip_) return;
-    TOOLINFOW ti = {};
-    ti.cbSize = TTTOOLINFOW_V2_SIZE;
-    ti.hwnd = hwnd();
-    ti.uId = UINT_PTR(c.hwnd_);
-    SendMessageW(tip_, TTM_DELTOOLW, 0, LPARAM(&ti));
+    win::removeTool(tip_, hwnd(), c.hwnd_);
 }
 
 // The colour a control shows behind its text: its own, else its container's, else the form's.
@@ -675,7 +641,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), tppX_, tppY_);
+        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -685,14 +651,14 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
             ReleaseCapture();
             POINT p = {short(LOWORD(lp)), short(HIWORD(lp))};
             MapWindowPoints(hwnd(), c->hwnd_, &p, 1);
-            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y, tppX_, tppY_);
+            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y);
         }
         return 0;
     case WM_CAPTURECHANGED:
         if (HWND(lp) != hwnd()) captured_ = nullptr;
         return 0;
     case WM_MOUSEMOVE:
-        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), tppX_, tppY_);
+        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
         return 0;
     }
     return Form::handle(msg, wp, lp);

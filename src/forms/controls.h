@@ -5,6 +5,8 @@
 // order. Keyboard, focus, screen readers and input methods come with the native controls.
 #include "forms/control_table.h"
 #include "forms/forms.h"
+#include "util/file_picker.h"
+#include "window/handles.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +38,9 @@ using MouseHandler = std::function<void(int button, int shift, float x, float y)
 // Raises a mouse event from a window message: the button (1 left, 2 right, 4 middle, 0 for a move),
 // the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the point in twips. The handler runs as a copy: it may
 // replace the control's handlers or close the window.
-void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int twipsX, int twipsY);
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y);
 
-class Control {
+class Control : public orvelle::TextHolder {
 public:
     Control(ControlForm& form, Kind kind, std::string name, int index, Control* container);
     ~Control();
@@ -72,8 +74,8 @@ public:
     // Caption of buttons, check boxes, labels and frames; the text of text boxes.
     std::string caption() const;
     void setCaption(const std::string& text);
-    std::string text() const { return caption(); }
-    void setText(const std::string& text) { setCaption(text); }
+    std::string text() const override { return caption(); }
+    void setText(const std::string& text) override { setCaption(text); }
 
     const std::string& toolTipText() const { return toolTip_; }
     void setToolTipText(const std::string& text);
@@ -108,7 +110,7 @@ public:
     // Image: the picture shown stretched to the control. False (and the picture unchanged) when the
     // file cannot be decoded.
     bool loadPicture(const std::string& path);
-    bool hasPicture() const { return picture_ != nullptr; }
+    bool hasPicture() const { return bool(picture_); }
     SIZE pictureSize() const { return pictureSize_; }  // in pixels, as decoded
 
     void setFocus();
@@ -151,14 +153,14 @@ private:
     int min_ = 0, max_ = 10, sliderValue_ = 0;
     int borderStyle_ = 1;
     unsigned style_ = 0;
-    HBITMAP picture_ = nullptr;
+    win::Bitmap picture_;
     SIZE pictureSize_{0, 0};
     WNDPROC nativeProc_ = nullptr;  // the native control's own window procedure, under our subclass
     static LRESULT CALLBACK frameProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK imageProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK nativeProc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT paintFrame();
-    LRESULT paintImage();
+    void paintFrame(HDC dc);
+    void paintImage(HDC dc);
 };
 
 // Where one control goes when a whole form is laid out again at once (corner resizing).
@@ -225,11 +227,6 @@ public:
     // The control that pressed the mouse and keeps it until release, even when it hides itself.
     void capture(Control* c);
 
-    // Twips to pixels, for this screen.
-    int toPixelsX(int twips) const;
-    int toPixelsY(int twips) const;
-    int twipsX() const { return tppX_; }
-    int twipsY() const { return tppY_; }
 
     // A close request from the title bar's X, Alt+F4 or Escape.
     std::function<void()> onClose;
@@ -260,16 +257,15 @@ private:
     std::unordered_map<std::string, Control*> byKey_;
     std::unordered_map<HWND, Control*> byHwnd_;
     // Keyed by face, pixel height, weight and italic: one font per distinct look.
-    std::map<std::tuple<std::string, int, bool, bool>, HFONT> fonts_;
-    std::map<int32_t, HBRUSH> brushes_;
+    std::map<std::tuple<std::string, int, bool, bool>, win::Font> fonts_;
+    std::map<int32_t, win::Brush> brushes_;
     HWND tip_ = nullptr;
     int batchDepth_ = 0;
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;
     int nextId_ = 1000;
+    int dpi_ = 96;  // of the screen when the form was made: its fonts are measured with it
     WPARAM usedKey_ = 0;  // the key onKeyDown used, until its release
-    int tppX_ = 15, tppY_ = 15;
-    int dpiY_ = 96;
     HWND lastFocus_ = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #include "forms/forms.h"
 
 #include "util/wide.h"
+#include "window/dpi.h"
+#include "window/edge.h"
+#include "window/loop.h"
 
 namespace forms {
 
@@ -8,32 +11,11 @@ namespace {
 
 const wchar_t kClass[] = L"OrvelleForm";
 
-int twipsPerPixel(int caps) {
-    HDC dc = GetDC(nullptr);
-    int dpi = dc ? GetDeviceCaps(dc, caps) : 96;
-    if (dc) ReleaseDC(nullptr, dc);
-    return dpi > 0 ? 1440 / dpi : 15;
-}
-
 }  // namespace
-
-int twipsPerPixelX() { return twipsPerPixel(LOGPIXELSX); }
-int twipsPerPixelY() { return twipsPerPixel(LOGPIXELSY); }
 
 Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
     : caption_(orvelle::toWide(caption)), style_(style), exStyle_(exStyle), owner_(owner) {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = &Form::proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
-        wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-        wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kClass;
-        RegisterClassW(&wc);
-        registered = true;
-    }
+    win::registerClass(kClass, &win::proc<&Form::proc>, 0, HBRUSH(COLOR_BTNFACE + 1));
     create();
 }
 
@@ -68,27 +50,27 @@ RECT Form::windowRect() const {
     return r;
 }
 
-int Form::left() const { return windowRect().left * twipsPerPixelX(); }
-int Form::top() const { return windowRect().top * twipsPerPixelY(); }
+int Form::left() const { return win::pixelsToTwips(windowRect().left); }
+int Form::top() const { return win::pixelsToTwips(windowRect().top); }
 int Form::width() const {
     RECT r = windowRect();
-    return (r.right - r.left) * twipsPerPixelX();
+    return win::pixelsToTwips(r.right - r.left);
 }
 int Form::height() const {
     RECT r = windowRect();
-    return (r.bottom - r.top) * twipsPerPixelY();
+    return win::pixelsToTwips(r.bottom - r.top);
 }
 
 void Form::setLeft(int twips) {
-    SetWindowPos(hwnd(), nullptr, twips / twipsPerPixelX(), windowRect().top, 0, 0,
+    SetWindowPos(hwnd(), nullptr, win::twipsToPixels(twips), windowRect().top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Form::setTop(int twips) {
-    SetWindowPos(hwnd(), nullptr, windowRect().left, twips / twipsPerPixelY(), 0, 0,
+    SetWindowPos(hwnd(), nullptr, windowRect().left, win::twipsToPixels(twips), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Form::setSize(int widthTwips, int heightTwips) {
-    SetWindowPos(hwnd(), nullptr, 0, 0, widthTwips / twipsPerPixelX(), heightTwips / twipsPerPixelY(),
+    SetWindowPos(hwnd(), nullptr, 0, 0, win::twipsToPixels(widthTwips), win::twipsToPixels(heightTwips),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -11,10 +11,6 @@
 
 namespace forms {
 
-// Twips per pixel of the screen, for converting a form's twips to the window's pixels.
-int twipsPerPixelX();
-int twipsPerPixelY();
-
 class Form {
 public:
     Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner = nullptr);
@@ -64,22 +60,6 @@ private:
     HWND owner_;
     mutable HWND hwnd_ = nullptr;
     mutable RECT lastRect_ = {0, 0, 1, 1};  // where the window was when last seen
-};
-
-// A window's device context for as long as the object lives.
-class WindowDC {
-public:
-    explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
-    ~WindowDC() {
-        if (dc_) ReleaseDC(hwnd_, dc_);
-    }
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HWND hwnd_;
-    HDC dc_;
 };
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 
 #include "util/wide.h"
+#include "window/dpi.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
@@ -46,9 +47,16 @@ LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(HDC(wp), &r, c->form_.brushFor(backOf(c, c->form_)));
         return 1;
     }
+    // Printing into a given context (a parent drawing its children, a themed background) is no
+    // paint: the window's update region stays as it is.
     case WM_PRINTCLIENT:
-    case WM_PAINT:
-        return c->paintFrame();
+        c->paintFrame(HDC(wp));
+        return 0;
+    case WM_PAINT: {
+        win::PaintDC dc(hwnd);
+        c->paintFrame(dc.get());
+        return 0;
+    }
     case WM_SETTEXT: {
         LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -57,25 +65,21 @@ LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
-                   c->form_.twipsY());
+        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
         return 0;
     case WM_MOUSEMOVE:
-        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
-                   c->form_.twipsY());
+        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-LRESULT Control::paintFrame() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+void Control::paintFrame(HDC dc) {
     if (borderStyle_ == 1) {
         RECT r;
         GetClientRect(hwnd_, &r);
         const std::wstring text = orvelle::toWide(caption());
-        HGDIOBJ oldFont = SelectObject(dc, form_.fontFor(font_));
+        const win::Selection font(dc, form_.fontFor(font_));
         TEXTMETRICW tm = {};
         GetTextMetricsW(dc, &tm);
         if (!text.empty()) r.top += tm.tmHeight / 2;
@@ -91,10 +95,7 @@ LRESULT Control::paintFrame() {
                                                             : GetSysColor(COLOR_BTNTEXT));
             TextOutW(dc, 10, 0, text.c_str(), int(text.size()));
         }
-        SelectObject(dc, oldFont);
     }
-    EndPaint(hwnd_, &ps);
-    return 0;
 }
 
 LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -103,42 +104,40 @@ LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT:
-        return c->paintImage();
+    case WM_PRINTCLIENT:
+        c->paintImage(HDC(wp));
+        return 0;
+    case WM_PAINT: {
+        win::PaintDC dc(hwnd);
+        c->paintImage(dc.get());
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         // The form holds the mouse for this control until release: the press may hide the control.
         c->form_.capture(c);
-        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
-                   c->form_.twipsY());
+        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
         return 0;
     case WM_MOUSEMOVE:
-        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.twipsX(),
-                   c->form_.twipsY());
+        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-LRESULT Control::paintImage() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+void Control::paintImage(HDC dc) {
     RECT r;
     GetClientRect(hwnd_, &r);
     if (picture_) {
-        HDC mem = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(mem, picture_);
+        const win::MemoryDC mem(dc);
+        const win::Selection picture(mem.get(), picture_.get());
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, pictureSize_.cx, pictureSize_.cy, SRCCOPY);
-        SelectObject(mem, old);
-        DeleteDC(mem);
+        StretchBlt(dc, 0, 0, r.right, r.bottom, mem.get(), 0, 0, pictureSize_.cx, pictureSize_.cy, SRCCOPY);
     } else {
         FillRect(dc, &r, form_.brushFor(backOf(this, form_)));
     }
-    EndPaint(hwnd_, &ps);
-    return 0;
 }
 
 bool Control::loadPicture(const std::string& path) {
@@ -150,8 +149,7 @@ bool Control::loadPicture(const std::string& path) {
         size = {LONG(decoded.GetWidth()), LONG(decoded.GetHeight())};
         if (decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap) != Gdiplus::Ok) return false;
     }
-    if (picture_) DeleteObject(picture_);
-    picture_ = bitmap;
+    picture_.reset(bitmap);
     pictureSize_ = size;
     InvalidateRect(hwnd_, nullptr, FALSE);
     return true;

@@ -10,13 +10,11 @@ constexpr int kFirstCommandId = 2000;
 }
 
 PopupMenu::PopupMenu(const MenuRow* rows, size_t count) {
-    for (size_t i = 0; i < count; ++i) items_.push_back({rows[i].name, rows[i].caption, rows[i].parent, false});
+    for (size_t i = 0; i < count; ++i) items_.push_back({rows[i].name, rows[i].caption, rows[i].parent});
     rebuild();
 }
 
-PopupMenu::~PopupMenu() {
-    if (menu_) DestroyMenu(menu_);  // its submenus go with it
-}
+PopupMenu::~PopupMenu() = default;
 
 size_t PopupMenu::indexOf(const std::string& name) const {
     for (size_t i = 0; i < items_.size(); ++i)
@@ -42,6 +40,13 @@ void PopupMenu::setChecked(const std::string& name, bool checked) {
 
 bool PopupMenu::checked(const std::string& name) const { return items_[indexOf(name)].checked; }
 
+void PopupMenu::setVisible(const std::string& name, bool visible) {
+    Item& item = items_[indexOf(name)];
+    if (item.visible == visible) return;
+    item.visible = visible;
+    rebuild();
+}
+
 int PopupMenu::commandId(const std::string& name) const { return kFirstCommandId + int(indexOf(name)); }
 
 std::string PopupMenu::nameOf(int commandId) const {
@@ -51,9 +56,8 @@ std::string PopupMenu::nameOf(int commandId) const {
 
 // Built whole from the rows and their state: a few items, changed only by a user's choice.
 void PopupMenu::rebuild() {
-    if (menu_) DestroyMenu(menu_);
-    menu_ = CreatePopupMenu();
-    std::vector<std::pair<std::string, HMENU>> menus = {{"", menu_}};
+    menu_.reset(CreatePopupMenu());
+    std::vector<std::pair<std::string, HMENU>> menus = {{"", menu_.get()}};
     auto menuNamed = [&](const std::string& name) -> HMENU {
         for (const auto& m : menus)
             if (m.first == name) return m.second;
@@ -67,7 +71,7 @@ void PopupMenu::rebuild() {
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         HMENU parent = menuNamed(item.parent);
-        if (!parent) continue;
+        if (!parent || !item.visible) continue;
         if (item.caption == "-") {
             AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
         } else if (hasChildren(item.name)) {
@@ -90,7 +94,7 @@ std::string PopupMenu::popup(HWND owner) {
 std::string PopupMenu::popup(HWND owner, POINT at) {
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(owner);
-    const int id = int(TrackPopupMenu(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x, at.y, 0, owner,
+    const int id = int(TrackPopupMenu(menu_.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, at.x, at.y, 0, owner,
                                       nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
     return nameOf(id);

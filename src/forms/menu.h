@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "window/handles.h"
+
 namespace forms {
 
 struct MenuRow {
@@ -27,6 +29,8 @@ public:
     const std::string& caption(const std::string& name) const;
     void setChecked(const std::string& name, bool checked);
     bool checked(const std::string& name) const;
+    // A hidden item is left out of the menu (a native menu cannot hide one).
+    void setVisible(const std::string& name, bool visible);
 
     // Pops the menu up at the pointer for `owner` (items answer either mouse button) and returns the
     // name of the item chosen, or "" when the menu was closed without a choice.
@@ -34,7 +38,7 @@ public:
     // The same at a point of the screen (a menu asked for from the keyboard opens at its control).
     std::string popup(HWND owner, POINT at);
 
-    HMENU handle() const { return menu_; }
+    HMENU handle() const { return menu_.get(); }
     // The command id an item carries in the native menu, for reading the menu back.
     int commandId(const std::string& name) const;
     // The item that carries this command id, or "".
@@ -43,13 +47,13 @@ public:
 private:
     struct Item {
         std::string name, caption, parent;
-        bool checked = false;
+        bool checked = false, visible = true;
     };
     size_t indexOf(const std::string& name) const;
     void rebuild();
 
     std::vector<Item> items_;
-    HMENU menu_ = nullptr;
+    win::Menu menu_;  // its submenus go with it
 };
 
 }  // namespace forms

@@ -24,7 +24,7 @@ namespace orvelle {
 
 namespace {
 
-Where where(const char* proc) { return {proc, ModuleKind::Module, "menuForm"}; }
+constexpr ModuleOf where{ModuleKind::Module, "menuForm"};
 
 const char kConfirmTitle[] = "planet Widget Confirmation Message";
 

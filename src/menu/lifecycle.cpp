@@ -13,12 +13,13 @@
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
 #include "widget/planet_rules.h"
+#include "window/edge.h"
 
 #include <windows.h>
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
+static constexpr ModuleOf where{ModuleKind::Module, "Module1"};
 
 static ProcessEndHook& processEndHook() {
     static ProcessEndHook h;
@@ -47,7 +48,7 @@ void getkeypress(int16_t keyCode, int16_t shift) {
 
 void reloadWidget() {
     // The request comes from inside a handler of a window the reload destroys: let that handler return first.
-    canvas::runSoon([] {
+    win::afterHandlers([] {
         guarded(where("reloadWidget"), [] { unloadAllForms(false); });
         main_routine(true);
     });

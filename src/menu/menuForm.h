@@ -1,6 +1,7 @@
 #pragma once
 // The hidden form that owns the right-click menu and lends its window handle and device context.
 #include "forms/forms.h"
+#include "forms/menu.h"
 
 #include <string>
 #include <vector>
@@ -25,23 +26,14 @@ public:
     void setCaption(const std::string& name, const std::string& caption);
     const std::string& caption(const std::string& name) const;
 
-    HMENU popup() const { return popup_; }
+    HMENU popup() const { return menu_.handle(); }
 
 protected:
     // Nothing closes the menu's owner but unloading: without it no menu could open again.
     void closeRequested() override {}
 
 private:
-    struct ItemState {
-        std::string caption;
-        bool checked = false, visible = true;
-    };
-    ItemState& state(const std::string& name);
-    const ItemState& state(const std::string& name) const;
-    void rebuild();
-
-    std::vector<ItemState> items_;  // one per row of the menu table
-    HMENU popup_ = nullptr;
+    forms::PopupMenu menu_;  // the rows of the menu table
 };
 
 MenuForm& menuForm();

@@ -8,7 +8,7 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::ClassModule, "cwAbout"}; }
+static constexpr ModuleOf where{ModuleKind::ClassModule, "cwAbout"};
 
 cwAbout::cwAbout()
     : W(std::make_shared<canvas::Widget>()), tmrFadeIn(kFadeIntervalMs, false), tmrFadeOut(kFadeIntervalMs, false) {

@@ -2,6 +2,7 @@
 
 #include "util/errors.h"
 #include "util/shell.h"
+#include "window/dpi.h"
 
 #include <memory>
 #include <objidl.h>
@@ -22,24 +23,24 @@ HBITMAP loadHelpPicture(SIZE& size) {
     if (!res) return nullptr;
     const DWORD bytes = SizeofResource(nullptr, res);
     const void* data = LockResource(LoadResource(nullptr, res));
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!data || !copy) return nullptr;
-    memcpy(GlobalLock(copy), data, bytes);
-    GlobalUnlock(copy);
+    if (!data) return nullptr;
+    win::GlobalMemory copy(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    void* to = copy ? GlobalLock(copy.get()) : nullptr;
+    if (!to) return nullptr;
+    memcpy(to, data, bytes);
+    GlobalUnlock(copy.get());
     IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy.get(), TRUE, &stream))) return nullptr;
+    copy.release();  // the stream frees the memory with its last reference
     HBITMAP bitmap = nullptr;
-    if (SUCCEEDED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
-        {
-            Gdiplus::Bitmap decoded(stream);
-            if (decoded.GetLastStatus() == Gdiplus::Ok) {
-                size = {LONG(decoded.GetWidth()), LONG(decoded.GetHeight())};
-                decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-            }
+    {
+        Gdiplus::Bitmap decoded(stream);
+        if (decoded.GetLastStatus() == Gdiplus::Ok) {
+            size = {LONG(decoded.GetWidth()), LONG(decoded.GetHeight())};
+            decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
         }
-        stream->Release();
-    } else {
-        GlobalFree(copy);
     }
+    stream->Release();
     return bitmap;
 }
 
@@ -56,14 +57,19 @@ void unloadHelpForm() { instance().reset(); }
 constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
-    picture_ = loadHelpPicture(size_);
+    picture_.reset(loadHelpPicture(size_));
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
-    setSize((r.right - r.left) * forms::twipsPerPixelX(), (r.bottom - r.top) * forms::twipsPerPixelY());
+    setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));
 }
 
-HelpForm::~HelpForm() {
-    if (picture_) DeleteObject(picture_);
+HelpForm::~HelpForm() = default;
+
+void HelpForm::paint(HDC dc) {
+    if (!picture_) return;
+    const win::MemoryDC mem(dc);
+    const win::Selection picture(mem.get(), picture_.get());
+    BitBlt(dc, 0, 0, size_.cx, size_.cy, mem.get(), 0, 0, SRCCOPY);
 }
 
 void HelpForm::picHelp_Click() {
@@ -75,17 +81,12 @@ void HelpForm::picHelp_Click() {
 
 LRESULT HelpForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
+    case WM_PRINTCLIENT:
+        paint(HDC(wp));
+        return 0;
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd(), &ps);
-        if (picture_) {
-            HDC mem = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(mem, picture_);
-            BitBlt(dc, 0, 0, size_.cx, size_.cy, mem, 0, 0, SRCCOPY);
-            SelectObject(mem, old);
-            DeleteDC(mem);
-        }
-        EndPaint(hwnd(), &ps);
+        win::PaintDC dc(hwnd());
+        paint(dc.get());
         return 0;
     }
     case WM_LBUTTONUP:

@@ -8,6 +8,7 @@
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
 #include "widget/cfMain.h"
+#include "window/loop.h"
 
 #include <commctrl.h>
 
@@ -34,25 +35,12 @@ void CreateToolTip(HWND owner, const std::string& text, int icon, const std::str
         tips.lastOwner = owner;
         tips.lastText = text;
         tips.lastTitle = title;
-        canvas::useCommonControls();
         if (tips.window) DestroyWindow(tips.window);
         std::string wrapped = text;
         int width = maxLineLength;
         FormatTooltipText(wrapped, width);
-        const DWORD style = TTS_ALWAYSTIP | TTS_NOPREFIX | (balloon ? TTS_BALLOON : 0);
-        tips.window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"tooltips_class32", nullptr, style,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
-        std::wstring wtext = toWide(wrapped);
-        TOOLINFOW ti = {};
-        ti.cbSize = TTTOOLINFOW_V1_SIZE;  // the 44-byte record every Windows version accepts
-        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS | (centred ? TTF_CENTERTIP : 0);
-        ti.hwnd = owner;
-        ti.uId = UINT_PTR(owner);
-        ti.hinst = GetModuleHandleW(nullptr);
-        ti.lpszText = const_cast<wchar_t*>(wtext.c_str());
-        SendMessageW(tips.window, TTM_ADDTOOLW, 0, LPARAM(&ti));
-        SendMessageW(tips.window, TTM_UPDATETIPTEXTW, 0, LPARAM(&ti));
+        tips.window = win::makeToolTip(balloon ? TTS_BALLOON : 0);
+        win::addTool(tips.window, owner, owner, toWide(wrapped), centred ? TTF_CENTERTIP : 0);
         if (textColour != -1) SendMessageW(tips.window, TTM_SETTIPTEXTCOLOR, WPARAM(textColour), 0);
         if (backColour != -1) SendMessageW(tips.window, TTM_SETTIPBKCOLOR, WPARAM(backColour), 0);
         const std::wstring wtitle = toWide(title);

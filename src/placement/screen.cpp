@@ -7,6 +7,8 @@
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
+#include "window/dpi.h"
+#include "window/handles.h"
 
 #include <windows.h>
 
@@ -14,19 +16,13 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Module, "modScreen"}; }
+static constexpr ModuleOf where{ModuleKind::Module, "modScreen"};
 
-static float twipsPerPixel(int caps, int (*toolkitValue)()) {
-    forms::WindowDC screen(nullptr);
-    if (!screen.get()) return float(toolkitValue());
-    return twipsPerPixelFor(GetDeviceCaps(screen.get(), caps));
-}
-
-float fTwipsPerPixelX() { return twipsPerPixel(LOGPIXELSX, forms::twipsPerPixelX); }
-float fTwipsPerPixelY() { return twipsPerPixel(LOGPIXELSY, forms::twipsPerPixelY); }
+float fTwipsPerPixelX() { return twipsPerPixelFor(win::logicalDpi()); }
+float fTwipsPerPixelY() { return twipsPerPixelFor(win::logicalDpi()); }
 
 void measureScreenPixels() {
-    forms::WindowDC dc(menuForm().hwnd());
+    win::WindowDC dc(menuForm().hwnd());
     g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
     g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
 }

@@ -23,6 +23,7 @@
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
+#include "window/dpi.h"
 
 #include <cmath>
 #include <memory>
@@ -35,7 +36,7 @@ using forms::Kind;
 
 namespace {
 
-Where where(const char* proc) { return {proc, ModuleKind::Form, "planetPrefs"}; }
+constexpr ModuleOf where{ModuleKind::Form, "planetPrefs"};
 
 std::unique_ptr<PlanetPrefs>& instance() {
     static std::unique_ptr<PlanetPrefs> form;
@@ -121,7 +122,7 @@ void PlanetPrefs::Form_Resize() {
                                smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+        const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
         const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
         const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
         if (wantW != width() / tppX || wantH != height() / tppY) setSize(wantW * tppX, wantH * tppY);
@@ -148,7 +149,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          forms::twipsPerPixelX(), forms::twipsPerPixelY(),
+                                                          win::twipsPerPixel(), win::twipsPerPixel(),
                                                           smallestResizingHeight());
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
@@ -158,7 +159,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         LRESULT result = forms::ControlForm::handle(msg, wp, lp);
         if (const int smallest = smallestResizingHeight()) {
             MINMAXINFO& info = *reinterpret_cast<MINMAXINFO*>(lp);
-            const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+            const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
             info.ptMinTrackSize.y = (smallest + tppY - 1) / tppY;
             info.ptMinTrackSize.x = (proportionalWidthForHeight(smallest) + tppX - 1) / tppX;
         }

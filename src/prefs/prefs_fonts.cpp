@@ -4,6 +4,7 @@
 #include "prefs/prefs_kinds.h"
 #include "util/on_demand.h"
 #include "util/wide.h"
+#include "window/dpi.h"
 
 #include <commdlg.h>
 
@@ -11,11 +12,7 @@ namespace orvelle {
 
 bool fDialogFont(FontChoice& font, HWND owner) {
     LOGFONTW logFont = {};
-    int pixelsPerInch = 96;
-    if (HDC screen = GetDC(nullptr)) {
-        pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-    }
+    const int pixelsPerInch = win::logicalDpi();
     logFont.lfHeight = -fMulDiv(font.size, pixelsPerInch, 72);
     logFont.lfWeight = font.weight;
     logFont.lfItalic = font.italic ? 1 : 0;

@@ -48,7 +48,7 @@ const size_t kPrefsMenuRowCount = sizeof kPrefsMenuRows / sizeof kPrefsMenuRows[
 
 namespace {
 
-Where where(const char* proc) { return {proc, ModuleKind::Form, "planetPrefs"}; }
+constexpr ModuleOf where{ModuleKind::Form, "planetPrefs"};
 
 const char kRepositoryPage[] = "https://github.com/orvelle/orvelle";
 

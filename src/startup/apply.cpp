@@ -13,7 +13,7 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
+static constexpr ModuleOf where{ModuleKind::Module, "Module1"};
 
 void adjustMainControls() {
     guarded(where("adjustMainControls"), [] {

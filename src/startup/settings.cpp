@@ -13,7 +13,7 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Module, "modSettings"}; }
+static constexpr ModuleOf where{ModuleKind::Module, "modSettings"};
 
 std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file) {
     std::string result;

@@ -17,7 +17,7 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Module, "Module1"}; }
+static constexpr ModuleOf where{ModuleKind::Module, "Module1"};
 
 // How long the widget stands on screen alone before the preferences window is built.
 constexpr unsigned kPrefsAfterFrameMs = 150;

@@ -31,6 +31,13 @@ struct Where {
     const char* module;
 };
 
+// A module's name and kind, once per file: `where("procedure")` names a procedure of it for a report.
+struct ModuleOf {
+    ModuleKind kind;
+    const char* module;
+    constexpr Where operator()(const char* procedure) const { return {procedure, kind, module}; }
+};
+
 std::string errorMessageText(int number, const std::string& description, const Where& where);
 
 // Turns whatever was thrown into a number and description.

@@ -1,6 +1,5 @@
 #include "util/file_picker.h"
 
-#include "forms/controls.h"
 #include "util/errors.h"
 #include "util/files.h"
 #include "util/on_demand.h"
@@ -67,7 +66,7 @@ void chooseTargetFile(const std::string& currentPath, std::string& chosenFile, H
     }
 }
 
-void LoadFileToTB(forms::Control& box, const std::string& path, bool append) {
+void LoadFileToTB(TextHolder& box, const std::string& path, bool append) {
     guarded({"LoadFileToTB", ModuleKind::Module, "Module1"}, [&] {
         if (!fFExists(path)) return;
         HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

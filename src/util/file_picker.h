@@ -7,10 +7,6 @@
 // The window handle type without all of <windows.h>: the same type the system headers declare.
 typedef struct HWND__* HWND;
 
-namespace forms {
-class Control;
-}
-
 namespace orvelle {
 
 // What the dialog is asked to show.
@@ -31,7 +27,17 @@ void chooseTargetFile(const std::string& currentPath, std::string& chosenFile, H
 using FilePickerHook = std::function<bool(const FilePickerRequest&, std::string& fullPath, std::string& title)>;
 void setFilePickerHook(FilePickerHook hook);
 
+// What a text file is loaded into: a text box, or anything else that holds a text.
+class TextHolder {
+public:
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+
+protected:
+    ~TextHolder() = default;
+};
+
 // The box's text becomes the file's (or gets it appended); a missing file changes nothing.
-void LoadFileToTB(forms::Control& box, const std::string& path, bool append);
+void LoadFileToTB(TextHolder& box, const std::string& path, bool append);
 
 }  // namespace orvelle

@@ -1,6 +1,5 @@
 #include "util/shell.h"
 
-#include "startup/globals.h"
 #include "util/files.h"
 #include "util/on_demand.h"
 #include "util/wide.h"
@@ -20,7 +19,13 @@ static std::function<void(const std::string&)>& soundHook() {
     return h;
 }
 
+static std::function<bool()>& soundSwitch() {
+    static std::function<bool()> s;
+    return s;
+}
+
 void setShellHook(ShellHook h) { shellHook() = std::move(h); }
+void setSoundSwitch(std::function<bool()> enabled) { soundSwitch() = std::move(enabled); }
 void setSoundHook(std::function<void(const std::string&)> h) { soundHook() = std::move(h); }
 
 long long shellOpen(const ShellCall& c) {
@@ -41,7 +46,7 @@ ComSession::~ComSession() {
 }
 
 void playCue(const std::string& fileName) {
-    if (g.settings.enableSounds != "1") return;
+    if (!soundSwitch() || !soundSwitch()()) return;
     const std::string path = programFolder() + "\\resources\\sounds\\" + fileName;
     if (!fFExists(path)) return;
     if (soundHook()) return soundHook()(path);

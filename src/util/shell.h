@@ -35,6 +35,8 @@ private:
 
 // Plays a WAV from the sounds folder, asynchronously, only when sounds are enabled and the file exists.
 void playCue(const std::string& fileName);
+// Whether sounds are enabled, asked at every cue; until it is set, none plays.
+void setSoundSwitch(std::function<bool()> enabled);
 void setSoundHook(std::function<void(const std::string& path)> hook);
 
 }  // namespace orvelle

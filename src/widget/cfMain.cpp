@@ -13,6 +13,7 @@
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
 #include "widget/planet_rules.h"
+#include "window/edge.h"
 
 #include <windows.h>
 
@@ -21,7 +22,7 @@ namespace orvelle {
 cwPlanet* planetWidget = nullptr;
 cwAbout* aboutWidget = nullptr;
 
-static Where where(const char* proc) { return {proc, ModuleKind::ClassModule, "cfMain"}; }
+static constexpr ModuleOf where{ModuleKind::ClassModule, "cfMain"};
 
 static std::unique_ptr<cfMain>& mainInstance() {
     static std::unique_ptr<cfMain> instance;
@@ -132,9 +133,13 @@ void saveWidgetPosition() {
     writeSetting(&Settings::maximiseFormY, singleText(form.top()));
 }
 
+// Quitting deletes every window: asked from inside a handler of one of them, it waits for that
+// handler (and any that called it) to return.
 void Form_Unload() {
-    guarded(where("Form_Unload"), [] { saveWidgetPosition(); });
-    unloadAllForms(true);
+    win::afterHandlers([] {
+        guarded(where("Form_Unload"), [] { saveWidgetPosition(); });
+        unloadAllForms(true);
+    });
 }
 
 void addImagesToImageList() {

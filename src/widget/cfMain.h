@@ -46,7 +46,7 @@ extern cwAbout* aboutWidget;
 cwPlanet& planet();
 cwAbout& about();
 
-// The widget window's unload routine: saves the position and ends the program.
+// The widget window's unload routine: saves the position and ends the program, once no handler runs.
 void Form_Unload();
 void saveWidgetPosition();
 

@@ -8,7 +8,7 @@
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::ClassModule, "cwPlanet"}; }
+static constexpr ModuleOf where{ModuleKind::ClassModule, "cwPlanet"};
 
 cwPlanet::cwPlanet() : W(std::make_shared<canvas::Widget>()) {
     imageLeft_ = kImageLeft;

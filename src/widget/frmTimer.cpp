@@ -5,15 +5,18 @@
 #include "startup/globals.h"
 #include "startup/settings.h"
 #include "util/errors.h"
+#include "util/wide.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/timer_rules.h"
+
+#include <windows.h>
 
 #include <memory>
 
 namespace orvelle {
 
-static Where where(const char* proc) { return {proc, ModuleKind::Form, "frmTimer"}; }
+static constexpr ModuleOf where{ModuleKind::Form, "frmTimer"};
 
 static std::unique_ptr<FrmTimer>& instance() {
     static std::unique_ptr<FrmTimer> t;
@@ -27,10 +30,52 @@ FrmTimer& frmTimer() {
 
 void unloadFrmTimer() { instance().reset(); }
 
+// Display changes the system has announced to this process.
+static unsigned displayChanges = 0;
+
+static LRESULT CALLBACK displayWatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_DISPLAYCHANGE) ++displayChanges;
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+static HWND makeDisplayWatch() {
+    static const wchar_t* cls = [] {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = displayWatchProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"OrvelleDisplayWatch";
+        RegisterClassW(&wc);
+        return wc.lpszClassName;
+    }();
+    // Never shown, and no owner: broadcasts reach unowned top-level windows, hidden ones included.
+    return CreateWindowExW(WS_EX_TOOLWINDOW, cls, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+static FileStamp stampOf(const std::string& file) {
+    FileStamp s;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(toWide(file).c_str(), GetFileExInfoStandard, &data)) return s;
+    s.exists = true;
+    s.size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    s.lastWrite = int64_t((uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime);
+    return s;
+}
+
+static int64_t systemTimeNow() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return int64_t((uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime);
+}
+
 FrmTimer::FrmTimer() {
     revealWidgetTimer.onTick = [this] { revealWidgetTimer_Timer(); };
     rotationTimer.onTick = [this] { rotationTimer_Timer(); };
     settingsTimer.onTick = [this] { settingsTimer_Timer(); };
+}
+
+FrmTimer::~FrmTimer() {
+    if (displayWatch_) DestroyWindow(displayWatch_);
 }
 
 void FrmTimer::revealWidgetTimer_Timer() {
@@ -45,20 +90,38 @@ void FrmTimer::revealWidgetTimer_Timer() {
 }
 
 void FrmTimer::rotationTimer_Timer() {
-    guarded(where("rotationTimer_Timer"), [] {
-        measureScreenPixels();
-        if (g.screenHeightPixels == g.oldScreenHeightPixels && g.screenWidthPixels == g.oldScreenWidthPixels)
+    guarded(where("rotationTimer_Timer"), [this] {
+        // Made at the first tick, which measures anyway, so that a launch does not wait for it.
+        if (!displayWatch_) displayWatch_ = makeDisplayWatch();
+        const unsigned announced = displayChanges;
+        if (!screenMeasureNeeded(screen_, announced, g.oldScreenWidthPixels, g.oldScreenHeightPixels)) {
+            ++screen_.skipped;
             return;
-        mainScreen();
-        g.oldScreenHeightPixels = g.screenHeightPixels;
-        g.oldScreenWidthPixels = g.screenWidthPixels;
+        }
+        measureScreenPixels();
+        if (g.screenHeightPixels != g.oldScreenHeightPixels || g.screenWidthPixels != g.oldScreenWidthPixels) {
+            mainScreen();
+            g.oldScreenHeightPixels = g.screenHeightPixels;
+            g.oldScreenWidthPixels = g.screenWidthPixels;
+        }
+        // Only a check that went through is remembered: one that failed is tried again at the next tick.
+        screen_ = ScreenCheck{true, announced, g.oldScreenWidthPixels, g.oldScreenHeightPixels, 0};
     });
 }
 
 void FrmTimer::settingsTimer_Timer() {
-    guarded(where("settingsTimer_Timer"), [] {
+    guarded(where("settingsTimer_Timer"), [this] {
+        // The file's directory entry costs no read: while it looks as it did at a read that found no
+        // request, reading again would find none either.
+        const FileStamp stamp = stampOf(g.settingsFile);
+        if (!unhideReadNeeded(unhide_, stamp)) {
+            ++unhide_.skipped;
+            return;
+        }
+        unhide_ = UnhidePoll{true, stamp, systemTimeNow(), false, 0};
         g.settings.unhide = readSettingDirect(&Settings::unhide);
         if (g.settings.unhide != "true") return;
+        unhide_.requestSeen = true;
         if (planetWidget) planetWidget->setHidden(false);
         sPutINISetting(g.section, "unhide", std::nullopt, g.settingsFile);
     });

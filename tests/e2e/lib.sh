@@ -14,6 +14,10 @@ E2E_NAME=$(basename "$0" .sh)
 if [ -z "${WINEPREFIX:-}" ] && [ -n "${ORVELLE_LANES_DIR:-}" ] && [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ]; then
   E2E_LANE=${CTEST_RESOURCE_GROUP_0_LANES#id:}
   source "$ORVELLE_LANES_DIR/${E2E_LANE%%,*}/env.sh" || exit 1
+  # Nothing an earlier journey of the lane left running (one ctest ended at its time limit, say) may
+  # answer for this one: every program of the lane's prefix ends, and its server starts afresh.
+  wineserver -k >/dev/null 2>&1
+  wineserver -p 7>&- 8>&- 9>&- >/dev/null 2>&1
 fi
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
   source "$E2E_ROOT/scripts/wine-env.sh"

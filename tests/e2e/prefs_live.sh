@@ -8,6 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/dev/null | head -1 | grep .; }
 ini_is() { [ "$(ini "$1")" = "$2" ]; }
+saved_is() { [ "$(saved "$1")" = "$2" ]; }
 # Opens the preferences from the menu and saves them with Alt+S; a key the file holds apart from
 # memory shows when the Save has written.
 open_and_save() {
@@ -20,6 +21,8 @@ open_and_save() {
   xdotool windowactivate --sync "$w" 2>/dev/null
   xdotool key alt+s
   wait_until 10 ini_is dblClickCommand "" || fail "Alt+S did not save"
+  # Save rewrites the file key by key: read it once it is whole.
+  wait_until 10 saved_file || fail "Save left no complete file"
 }
 
 # Menu changes made while the window is built but hidden are what it shows and saves.
@@ -32,9 +35,9 @@ wait_until 5 ini_is preventDragging 1 || fail "Lock did not write preventDraggin
 menu_from_bottom "$cx" "$cy" 5
 wait_until 5 ini_is gaugeFunctions 0 || fail "Switch off did not write gaugeFunctions"
 open_and_save
-note "after Save: preventDragging $(ini preventDragging), gaugeFunctions $(ini gaugeFunctions)"
-ini_is preventDragging 1 || fail "Save undid the lock: preventDragging $(ini preventDragging)"
-ini_is gaugeFunctions 0 || fail "Save undid the switch-off: gaugeFunctions $(ini gaugeFunctions)"
+note "after Save: preventDragging $(saved preventDragging), gaugeFunctions $(saved gaugeFunctions)"
+saved_is preventDragging 1 || fail "Save undid the lock: preventDragging $(saved preventDragging)"
+saved_is gaugeFunctions 0 || fail "Save undid the switch-off: gaugeFunctions $(saved gaugeFunctions)"
 stop_planet
 
 # A window level the list cannot show: one message naming it, and every other key kept through Save.
@@ -50,15 +53,14 @@ wait_until 10 bash -c "! xdotool search --onlyvisible --name '^orvelle\$' >/dev/
 wait_until 30 started_up || fail "start-up did not finish"
 open_and_save
 for kv in windowLevel=1 ignoreMouse=1 preventDragging=1 opacity=60 hidingTime=3; do
-  ini_is "${kv%%=*}" "${kv#*=}" || fail "after Save ${kv%%=*} is '$(ini "${kv%%=*}")', expected ${kv#*=}"
+  saved_is "${kv%%=*}" "${kv#*=}" || fail "after Save ${kv%%=*} is '$(saved "${kv%%=*}")', expected ${kv#*=}"
 done
 [ "$(boxes_shown | wc -l)" = 1 ] || fail "the message came more than once: $(boxes_shown)"
 stop_planet
 
 # Hidden in landscape (this screen), faded to 60: the hidden window's fill does not bring it back.
 fresh_settings "firstTimeRun=false" "aspectHidden=2" "opacity=60" "maximiseFormX= 300" "maximiseFormY= 200"
-start_planet
-sleep 1
+start_planet  # returns once the hidden window is built and filled
 note "brightness with the window filled: $(planet_brightness) (screenshot $(screenshot orientation-hidden))"
 planet_invisible || fail "the planet hidden by its orientation is shown"
 planet_running || fail "the widget ended"

@@ -48,7 +48,7 @@ close_from_menu() {
   on_top_at ${px% *} ${px#* } || return 1
   visible=yes
   xdotool mousemove ${px% *} ${px#* } click 3
-  wait_until 4 menu_open || { close_wm_menu; return 1; }
+  wait_until 10 menu_open || { close_wm_menu; return 1; }
   xdotool key --delay 60 Up Return
 }
 

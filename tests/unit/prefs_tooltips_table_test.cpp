@@ -50,6 +50,21 @@ TEST(PrefsTooltips, EachControlOnceWithText) {
     EXPECT_EQ(tip(C::txtDefaultEditor), nullptr);
 }
 
+TEST(PrefsTooltips, TheOtherControlsInTheirOwnOrder) {
+    // The first entries and a few landmarks, so a reordered or merged table shows here.
+    const PrefsControl firstSix[] = {C::imgConfig,   C::imgConfigClicked,   C::imgDevelopment,
+                                     C::imgDevelopmentClicked, C::imgPosition, C::imgPositionClicked};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(kPrefsTooltips[i].control, firstSix[i]);
+    auto position = [](PrefsControl c) {
+        size_t i = 0;
+        while (i < kPrefsTooltipCount && kPrefsTooltips[i].control != c) ++i;
+        return i;
+    };
+    EXPECT_LT(position(C::btnSave), position(C::btnHelp));
+    EXPECT_LT(position(C::btnHelp), kPrefsTooltipCount);
+    EXPECT_EQ(kPrefsTooltips[kPrefsTooltipCount - 1].control, C::lblCurrentFontsTab);
+}
+
 TEST(PrefsTooltips, TextsKeepTheirOwnBlanks) {
     // Blanks at either end are part of these texts; a tidy-up must not take them away.
     EXPECT_EQ(std::string(tip(C::cmbAspectHidden)).front(), ' ');

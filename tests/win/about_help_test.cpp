@@ -1,5 +1,6 @@
 // The about panel's placement and fades, and the one-page help window.
 #include "support.h"
+#include "window/dpi.h"
 
 #include "menu/commands.h"
 #include "panels/cwAbout.h"
@@ -82,7 +83,7 @@ class HelpWindow : public WinTest {};
 
 TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     startWidget();
-    const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
     // A screen of its own size, so the centring cannot pass by the real screen's chance.
     g.screenWidthTwips = 1600 * tppX;
     g.screenHeightTwips = 900 * tppY;

@@ -79,4 +79,23 @@ TEST(CanvasLoop, QueuedAndTimedJobsRunOnceInTheirOrder) {
     EXPECT_EQ(ran.size(), 4u);
 }
 
+TEST(CanvasForm, FollowsItsWindowWhenSomeoneElseMovesIt) {
+    canvas::Form form("follows", 300, 300);
+    form.move(100, 80);
+    form.show();
+    form.renderNow();
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(form.hwnd(), &r));
+    // As a window manager pulling it back onto the screen would: the form must see where it now is.
+    SetWindowPos(form.hwnd(), nullptr, r.left + 40, r.top - 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(form.left(), 140);
+    EXPECT_EQ(form.top(), 50);
+    // Its own moves stay its own.
+    form.move(10, 20);
+    EXPECT_EQ(form.left(), 10);
+    EXPECT_EQ(form.top(), 20);
+    form.hide();
+}
+
 }  // namespace
+

@@ -2,6 +2,7 @@
 // destroyed from outside, on each of the program's windows; the focus after the menu; and a quick
 // second right click.
 #include "support.h"
+#include "window/dpi.h"
 
 #include "menu/commands.h"
 #include "menu/menuForm.h"
@@ -40,7 +41,7 @@ class ClosePaths : public WinTest {
 protected:
     void SetUp() override {
         WinTest::SetUp();
-        const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+        const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
         g.screenWidthTwips = 1600 * tppX;
         g.screenHeightTwips = 900 * tppY;
         g.screenWidthPixels = 1600;

@@ -170,6 +170,67 @@ TEST_F(Commands, UnhideRequestIsExactlyLowerCaseTrue) {
     }
 }
 
+// The file's last-write time, as the poll sees it; put back, it stands for a file system whose clock
+// steps coarsely (FAT keeps two seconds) or for a writer that keeps the old time.
+static FILETIME lastWriteOf(const std::string& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+static void setLastWrite(const std::string& file, FILETIME t) {
+    HANDLE h = CreateFileA(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    SetFileTime(h, nullptr, nullptr, &t);
+    CloseHandle(h);
+}
+static FILETIME anHourAgo() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER t{{now.dwLowDateTime, now.dwHighDateTime}};
+    t.QuadPart -= 3600ULL * 10000000ULL;
+    return FILETIME{t.LowPart, t.HighPart};
+}
+
+// The poll skips reading a file that looks as it did at its last read; a request must never be lost to
+// that, even when it is written with the same size and lands on the same last-write time.
+TEST_F(Commands, UnhideRequestIsSeenHoweverTheFileWasRewritten) {
+    const struct {
+        const char* what;
+        bool settledBefore;  // the earlier write is old by the time of the first read
+        bool sameTime;       // the request keeps the earlier write's time
+        int ticksAllowed;
+    } cases[] = {
+        {"same size, same time step as a write just read", false, true, 1},
+        {"same size, written after a read of an old file", true, false, 1},
+        {"same size and an old time put back", true, true, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startWidget();
+        planetWidget->setHidden(true);
+        writeKeys({{"unhide", "TRUE"}});  // not the request, and the same length as it
+        if (c.settledBefore) setLastWrite(g.settingsFile, anHourAgo());
+        const FILETIME earlier = lastWriteOf(g.settingsFile);
+        WIN32_FILE_ATTRIBUTE_DATA before = {}, after = {};
+        GetFileAttributesExA(g.settingsFile.c_str(), GetFileExInfoStandard, &before);
+        frmTimer().settingsTimer_Timer();
+        ASSERT_TRUE(planetWidget->Hidden());
+
+        writeKeys({{"unhide", "true"}});
+        if (c.sameTime) setLastWrite(g.settingsFile, earlier);
+        GetFileAttributesExA(g.settingsFile.c_str(), GetFileExInfoStandard, &after);
+        ASSERT_EQ(after.nFileSizeLow, before.nFileSizeLow);
+        if (c.sameTime) {
+            ASSERT_EQ(CompareFileTime(&after.ftLastWriteTime, &earlier), 0);
+        }
+        for (int tick = 0; tick < c.ticksAllowed && planetWidget->Hidden(); ++tick) frmTimer().settingsTimer_Timer();
+        EXPECT_FALSE(planetWidget->Hidden());
+        EXPECT_FALSE(keyPresent("unhide"));
+        unloadAllForms(false);
+    }
+}
+
 TEST_F(Commands, UnhideWithoutARequestChangesNothing) {
     startWidget();
     planetWidget->setHidden(true);

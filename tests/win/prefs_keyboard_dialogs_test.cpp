@@ -2,6 +2,7 @@
 // the window's menu from the keyboard, dialogs and boxes owned by the window, and the window closed
 // under them from inside their own loop; the smallest corner size.
 #include "support.h"
+#include "window/dpi.h"
 
 #include "prefs/layout_rules.h"
 #include "prefs/planetPrefs.h"
@@ -303,7 +304,7 @@ TEST_F(PrefsKeys, CornerResizingStopsAtTheDesignSizeAndKeepsTheProportion) {
     p.at("chkEnableResizing").setValue(1);
     ASSERT_TRUE(p.prefsResizingEnabled);
     const int designHeight = p.height();
-    const int tppX = forms::twipsPerPixelX(), tppY = forms::twipsPerPixelY();
+    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
     const float designFont = p.at("lblAbout").font().size;
 
     // Sizes asked of the window, larger first: whatever is asked below the floor ends on it.

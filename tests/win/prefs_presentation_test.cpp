@@ -2,6 +2,7 @@
 // window's own menu, the dark and light shades and the automatic choice, corner resizing, the font
 // dialog and the window's font, and the About page's text, link and scroll-bar cover.
 #include "support.h"
+#include "window/dpi.h"
 
 #include "panels/tooltips.h"
 #include "prefs/font_rules.h"
@@ -467,7 +468,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
         SCOPED_TRACE(h);
         dragHeightTo(p, h);
         // The height decides and the width follows, to the pixel.
-        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), forms::twipsPerPixelX());
+        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), win::twipsPerPixel());
         const std::vector<Geometry> now = geometryOf(p);
         for (size_t i = 0; i < now.size(); ++i) {
             const Control& c = *p.controls()[i];
@@ -506,11 +507,11 @@ TEST_F(Presentation, TheDragKeepsTheProportionOnlyInResizingMode) {
 
     p.at("chkEnableResizing").setValue(1);
     EXPECT_TRUE(GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_THICKFRAME);
-    const int tpp = forms::twipsPerPixelX();
+    const int tpp = win::twipsPerPixel();
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, LPARAM(&r));
     EXPECT_EQ(r.bottom, 1000);
-    EXPECT_NEAR((r.right - r.left) * tpp, proportionalWidthForHeight(900 * forms::twipsPerPixelY()), tpp);
+    EXPECT_NEAR((r.right - r.left) * tpp, proportionalWidthForHeight(900 * win::twipsPerPixel()), tpp);
     EXPECT_EQ(r.left, 100);
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMLEFT, LPARAM(&r));
@@ -529,7 +530,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
     } cases[] = {{10500, 730, 49}, {9600, 600, 40}, {12100, 834, 40}, {10600, 730, 49}, {12600, 834, 49}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        dragHeightTo(p, proportionalHeightForWidth(c.width) + 2 * forms::twipsPerPixelY());
+        dragHeightTo(p, proportionalHeightForWidth(c.width) + 2 * win::twipsPerPixel());
         ASSERT_GE(p.width(), c.width);
         EXPECT_EQ(p.prefsIconSize, c.tag);
         EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, c.pixels);
@@ -754,7 +755,7 @@ TEST_F(Presentation, TheScrollBarCoverGivesWayToThePointer) {
     EXPECT_FALSE(cover.visible());
     // It lies over the text box's scroll bar.
     const Control& text = p.at("txtAboutText");
-    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL) * forms::twipsPerPixelX();
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL) * win::twipsPerPixel();
     EXPECT_LE(cover.left(), text.left() + text.width() - scrollBar);
     EXPECT_GE(cover.left() + cover.width(), text.left() + text.width());
     EXPECT_LE(cover.top(), text.top());

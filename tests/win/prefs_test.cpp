@@ -635,9 +635,13 @@ TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
     const int windows = threadWindowCount();
     const int gdi = gdiObjectCount();
     ASSERT_GT(gdi, 0);
+    const long long heap = wintest::heapBytesInUse();
     for (int i = 0; i < 100; ++i) openAndClose();
     EXPECT_EQ(threadWindowCount(), windows);
     EXPECT_EQ(gdiObjectCount(), gdi);
+    // A few bytes of slack for a cache the system may still fill; a leak of one tooltip tool per
+    // control would be some 200 KB here.
+    EXPECT_LT(wintest::heapBytesInUse() - heap, 4096);
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -58,6 +58,21 @@ TEST_F(Screen, ResolutionCheckActsOnlyOnAChange) {
     EXPECT_EQ(g.oldScreenWidthPixels, g.screenWidthPixels);
 }
 
+// The check measures only when the screen can have changed; a change the system announces must reach it.
+TEST_F(Screen, ResolutionCheckHearsADisplayChange) {
+    startWidget();
+    determineScreenDimensions();
+    frmTimer().rotationTimer_Timer();
+    const int32_t width = g.screenWidthPixels, height = g.screenHeightPixels;
+    g.screenWidthPixels = 1;  // only a new measurement puts the real width back
+
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_DISPLAYCHANGE, 32, MAKELPARAM(width, height), SMTO_ABORTIFHUNG, 2000, &answer);
+    frmTimer().rotationTimer_Timer();
+    EXPECT_EQ(g.screenWidthPixels, width);
+    EXPECT_EQ(g.screenHeightPixels, height);
+}
+
 // The preferences window is not built yet; any form can stand in for where it opens.
 class PrefsStandIn : public forms::Form {
 public:

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -68,6 +69,28 @@ TEST_F(Startup, ReloadsRunInsideTheOneLoopAndRebuildEverything) {
     EXPECT_EQ(g.settingsFile, fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle\\settings.ini");
     EXPECT_EQ(fileValue("firstTimeRun"), "false") << "the first start is over";
     EXPECT_FALSE(IsWindowVisible(menuForm().hwnd())) << "the menu form is never shown";
+}
+
+// Reloads free what they built: after a few that fill the system's caches, fifty more leave the heaps
+// where they were, within a few bytes a reload (a tooltip tool per preferences control, as once
+// leaked, would be some 100 KB here).
+TEST_F(Startup, ReloadsLeaveTheHeapsWhereTheyWere) {
+    int reloads = 0;
+    long long warm = 0, grown = 0;
+    std::function<void()> next = [&] {
+        if (reloads == 10) warm = heapBytesInUse();
+        if (reloads == 60) {
+            grown = heapBytesInUse() - warm;
+            return canvas::quitMessageLoop();
+        }
+        ++reloads;
+        reloadWidget();
+        canvas::runSoon(next);
+    };
+    canvas::runSoon(next);
+    main_routine(false);
+    ASSERT_EQ(reloads, 60);
+    EXPECT_LT(grown, 4096);
 }
 
 // The widget is drawn before what it does not need is built: the preferences window (the longest step

@@ -11,6 +11,7 @@
 #include "util/dialogs.h"
 #include "util/shell.h"
 #include "widget/cfMain.h"
+#include "window/handles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -100,6 +101,22 @@ inline void pumpMessages() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// Bytes in use in every heap of the process: the system's own allocations (windows, tooltips, menus)
+// as well as ours. Under Wine a repeated round trip that frees everything leaves it where it was.
+inline long long heapBytesInUse() {
+    HANDLE heaps[64];
+    const DWORD n = GetProcessHeaps(64, heaps);
+    long long total = 0;
+    for (DWORD i = 0; i < n && i < 64; ++i) {
+        PROCESS_HEAP_ENTRY e = {};
+        HeapLock(heaps[i]);
+        while (HeapWalk(heaps[i], &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += e.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return total;
 }
 
 // ---- a copy of this test program, run as a child ------------------------------------------------------
@@ -217,20 +234,16 @@ inline std::vector<uint32_t> captureScreen(const RECT& r) {
     bi.bmiHeader.biHeight = -h;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
+    const win::WindowDC screen(nullptr);
+    const win::MemoryDC mem(screen.get());
     void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    const win::Bitmap dib(CreateDIBSection(mem.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const win::Selection selected(mem.get(), dib.get());
+    BitBlt(mem.get(), 0, 0, w, h, screen.get(), r.left, r.top, SRCCOPY);
     GdiFlush();
     const uint32_t* p = static_cast<const uint32_t*>(bits);
     out.assign(p, p + size_t(w) * h);
     for (uint32_t& v : out) v &= 0xFFFFFF;
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
     return out;
 }
 
