@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The preferences window driven from the keyboard and closed under its own file picker, as a user meets
 # them: Ctrl+Tab twice and Ctrl+Shift+Tab from General end on Config (and settings.ini says so),
-# Shift+F10 opens the window's menu, and a reload of the widget (F5) while the Development page's
-# picker is open ends the picker with its window, reports no error, and the picker opens again later.
+# Shift+F10 opens the window's menu, and a reload of the widget (F5) asked for while the Development
+# page's picker is open comes once the picker is answered, reports no error, and the picker opens
+# again later.
 source "$(dirname "$0")/lib.sh"
 
 prefs_window() { xdotool search --onlyvisible --name '^Orvelle Preferences$' 2>/dev/null | head -1 | grep .; }
@@ -46,15 +47,26 @@ type_into_prefs Tab Tab Tab space
 wait_until 10 picker >/dev/null || fail "the picker did not open ($(screenshot no-picker))"
 note "the picker is open ($(screenshot picker))"
 
-# The widget stays usable under the picker: its reload unloads the preferences, and the picker goes
-# with the window it belongs to.
+# The widget stays usable under the picker, and F5 on it asks for a reload; the reload waits until the
+# handler that opened the picker has returned, so the picker is not ended under its window. Cancelled,
+# the picker goes, the reload unloads the preferences, and nothing reports an error.
 read -r cx cy <<<"$(center_of_planet)" || fail "no widget"
-reload_by_key "$cx" "$cy" 1
-wait_until 10 no_picker || fail "the picker outlived its window ($(screenshot picker-left))"
-wait_until 5 no_prefs_window || fail "the preferences window is still there"
+before=$(planet_window)
+click_and_activate "$cx" "$cy"
+xdotool key F5
+sleep 1
+picker >/dev/null || fail "the picker went before it was answered ($(screenshot picker-gone))"
+planet_running || fail "the program ended"
+xdotool windowactivate --sync "$(picker)" 2>/dev/null
+xdotool key Escape
+wait_until 10 no_picker || fail "Escape left the picker open"
+rebuilt() { local w; w=$(planet_window) && [ "$w" != "$before" ]; }
+wait_until 10 rebuilt || fail "the reload asked for under the picker did not come once it was answered"
+wait_until 5 planet_drawn || fail "the reload drew nothing"
+wait_until 5 no_prefs_window || fail "the preferences window is still there after the reload"
 planet_running || fail "the program ended"
 no_error_reported || fail "an error was reported: $(boxes_shown | grep '^Error ')"
-note "after the reload: no picker, no error ($(screenshot reloaded))"
+note "F5 under the picker: reloaded once the picker was answered, no error ($(screenshot reloaded))"
 
 # Opened again from the menu, on the page last shown, the picker works as before.
 read -r cx cy <<<"$(center_of_planet)" || fail "no widget after the reload"
