@@ -118,8 +118,7 @@ void PlanetPrefs::Form_Resize() {
     const Where w = where("Form_Resize");
     ResizeDecision d;
     guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
-                               smallestResizingHeight());
+        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
@@ -134,11 +133,6 @@ void PlanetPrefs::Form_Resize() {
     resizing_ = false;
 }
 
-int PlanetPrefs::smallestResizingHeight() const {
-    if (!layout_.recorded()) return 0;
-    return orvelle::smallestResizingHeight(layout_.recordedHeight(), height() - scaleHeight());
-}
-
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_SIZE) {
         LRESULT r = forms::ControlForm::handle(msg, wp, lp);
@@ -149,21 +143,9 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          win::twipsPerPixel(), win::twipsPerPixel(),
-                                                          smallestResizingHeight());
+                                                          win::twipsPerPixel(), win::twipsPerPixel());
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
-    }
-    if (msg == WM_GETMINMAXINFO && prefsResizingEnabled) {
-        // The system and the window manager learn the floor too, so no drag of theirs goes below it.
-        LRESULT result = forms::ControlForm::handle(msg, wp, lp);
-        if (const int smallest = smallestResizingHeight()) {
-            MINMAXINFO& info = *reinterpret_cast<MINMAXINFO*>(lp);
-            const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
-            info.ptMinTrackSize.y = (smallest + tppY - 1) / tppY;
-            info.ptMinTrackSize.x = (proportionalWidthForHeight(smallest) + tppX - 1) / tppX;
-        }
-        return result;
     }
     return forms::ControlForm::handle(msg, wp, lp);
 }

@@ -18,17 +18,6 @@ constexpr int kPrefsLowestLockedWidth = 9085;  // narrower than this snaps back 
 // The locked width for a width the window was given: above 9090 or below 9085 becomes 9090.
 int fixedModeWidth(int width);
 
-// How small corner resizing may make the window, as a share of the layout it recorded. The controls
-// were laid out, and their captions fitted, for the window's font (the user's choice) at that size.
-// Below it every font drops under the chosen size, and since fonts come in whole pixels the smaller
-// ones do not shrink evenly with their boxes: captions start to clip. The mode is there to make the
-// window larger on dense screens; the design layout is the smallest at which all of it is readable.
-constexpr float kSmallestResizingScale = 1.0f;
-
-// The smallest outer height while resizing: the client area at the recorded height times the floor,
-// plus the frame (caption bar and borders) around it. The width follows from the proportion.
-int smallestResizingHeight(float recordedClientHeight, int frameHeight);
-
 // What `Form_Resize` does to the window. `windowState` is 0 normal, 1 minimised, 2 maximised.
 struct ResizeDecision {
     bool setWidth = false;
@@ -37,9 +26,8 @@ struct ResizeDecision {
     int height = 0;
     bool scaleControls = false;  // and reload the tab pictures for the new width
 };
-// While resizing, a height below `smallestHeight` is raised to it (0: no floor).
 ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
-                                  int prefsTabHeight, int smallestHeight = 0);
+                                  int prefsTabHeight);
 
 // The width that keeps the proportion for an outer height (the height decides), and the reverse.
 int proportionalWidthForHeight(int height);
@@ -56,10 +44,9 @@ struct SizingRect {
 // The proposed window rectangle of a drag, in pixels, corrected to keep the proportion in twips.
 // A side edge lets the width decide and moves the bottom; every other edge or corner lets the height
 // decide and moves the side under the pointer (the right one for the top and bottom edges). The edge
-// or corner being dragged stays under the pointer, until the window reaches `smallestHeight` (twips,
-// 0: no floor): there it stops, and the edges opposite the dragged ones stay where they are.
+// or corner being dragged stays under the pointer.
 SizingRect keepProportionWhileSizing(SizingRect proposed, SizingEdge edge, int twipsPerPixelX,
-                                     int twipsPerPixelY, int smallestHeight = 0);
+                                     int twipsPerPixelY);
 
 // One entry of the form's control collection, as read when the geometry is recorded.
 struct ControlGeometry {
@@ -96,8 +83,6 @@ public:
     // The horizontal and vertical factors for a client size; 1 along an axis recorded as zero.
     float factorX(float scaleWidth) const;
     float factorY(float scaleHeight) const;
-    // The client height the geometry was recorded at.
-    float recordedHeight() const { return savedHeight_; }
 
     // Every entry of the collection scaled to the client size, one result per recorded entry.
     std::vector<ScaledControl> scaleTo(float scaleWidth, float scaleHeight) const;

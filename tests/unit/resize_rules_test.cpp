@@ -109,57 +109,6 @@ TEST(KeepProportionWhileSizing, AgreesWithTheResizeThatFollows) {
     }
 }
 
-TEST(SmallestResizingSize, TheRecordedLayoutTimesTheFloorPlusTheFrame) {
-    EXPECT_EQ(smallestResizingHeight(10440, 420), int(std::ceil(10440 * kSmallestResizingScale)) + 420);
-    EXPECT_EQ(smallestResizingHeight(0, 420), 420);
-    // A window below the floor is raised to it, and the width follows the floor's height; at or above
-    // the floor the height is the user's.
-    const int floor = 11000;
-    const struct { int height; bool raised; } cases[] = {{5000, true}, {10999, true}, {11000, false}, {15000, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.height);
-        const ResizeDecision d = formResizeDecision(0, true, 9090, c.height, 0, floor);
-        EXPECT_EQ(d.setHeight, c.raised);
-        const int kept = c.raised ? floor : c.height;
-        if (c.raised) EXPECT_EQ(d.height, floor);
-        EXPECT_EQ(d.width, proportionalWidthForHeight(kept));
-        EXPECT_TRUE(d.scaleControls);
-    }
-    // The floor is the resizing mode's: fixed mode keeps the page's height, however small.
-    EXPECT_EQ(formResizeDecision(0, false, 9090, 4000, 4000, floor).setHeight, false);
-}
-
-TEST(SmallestResizingSize, ADragStopsAtTheFloorWithTheOppositeEdgesInPlace) {
-    const int floorTwips = 900 * 15;  // 900 pixels high at 15 twips a pixel
-    const SizingRect start{100, 50, 100 + 300, 50 + 400};  // far below the floor
-    const struct { SizingEdge edge; bool top, left; } cases[] = {
-        {SizingEdge::left, false, true},        {SizingEdge::right, false, false},
-        {SizingEdge::top, true, false},         {SizingEdge::bottom, false, false},
-        {SizingEdge::topLeft, true, true},      {SizingEdge::topRight, true, false},
-        {SizingEdge::bottomLeft, false, true},  {SizingEdge::bottomRight, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.edge));
-        const SizingRect r = keepProportionWhileSizing(start, c.edge, 15, 15, floorTwips);
-        EXPECT_EQ(r.bottom - r.top, 900);
-        EXPECT_NEAR((r.right - r.left) * 15.0, proportionalWidthForHeight(floorTwips), 15);
-        // The edges the user is not holding stay put; the held ones give way to the floor.
-        EXPECT_EQ(c.top ? r.bottom : r.top, c.top ? start.bottom : start.top);
-        EXPECT_EQ(c.left ? r.right : r.left, c.left ? start.right : start.left);
-    }
-    // Above the floor the floor changes nothing.
-    const SizingRect big{0, 0, 800, 1000};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.edge));
-        const SizingRect a = keepProportionWhileSizing(big, c.edge, 15, 15, floorTwips);
-        const SizingRect b = keepProportionWhileSizing(big, c.edge, 15, 15);
-        EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom);
-    }
-    // A floor that falls inside a pixel is rounded up, never down.
-    const SizingRect r = keepProportionWhileSizing(start, SizingEdge::bottom, 12, 12, 900 * 12 + 1);
-    EXPECT_EQ(r.bottom - r.top, 901);
-}
-
 namespace {
 ControlGeometry control(K kind, float l, float t, float w, float h, float font = 0) {
     ControlGeometry g;

@@ -1,12 +1,10 @@
 // The preferences window as a keyboard user and its own dialogs meet it: Ctrl+Tab between the pages,
 // the window's menu from the keyboard, dialogs and boxes owned by the window, and the window closed
-// under them from inside their own loop; the smallest corner size.
+// under them from inside their own loop.
 #include "support.h"
-#include "window/dpi.h"
 
 #include "prefs/layout_rules.h"
 #include "prefs/planetPrefs.h"
-#include "prefs/resize_rules.h"
 #include "util/file_picker.h"
 #include "util/files.h"
 
@@ -295,45 +293,6 @@ TEST_F(PrefsKeys, MessageBoxesAreOwnedByTheWindowAndAClosedWindowIsNotActedFor) 
     EXPECT_EQ(prefsWindow(), nullptr);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(shells.empty());
-}
-
-// ---- the smallest corner size --------------------------------------------------------------------------
-
-TEST_F(PrefsKeys, CornerResizingStopsAtTheDesignSizeAndKeepsTheProportion) {
-    PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
-    p.at("chkEnableResizing").setValue(1);
-    ASSERT_TRUE(p.prefsResizingEnabled);
-    const int designHeight = p.height();
-    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
-    const float designFont = p.at("lblAbout").font().size;
-
-    // Sizes asked of the window, larger first: whatever is asked below the floor ends on it.
-    const struct { int height, expected; } cases[] = {
-        {designHeight * 3 / 2, designHeight * 3 / 2}, {designHeight / 2, designHeight},
-        {designHeight * 9 / 10, designHeight},        {designHeight + 30 * tppY, designHeight + 30 * tppY},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.height);
-        p.setSize(p.width(), c.height);
-        wintest::pumpMessages();
-        EXPECT_NEAR(p.height(), c.expected, tppY);
-        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), tppX);
-        EXPECT_GE(p.at("lblAbout").font().size, designFont * kSmallestResizingScale - 1e-3f);
-    }
-    // A drag of any corner towards nothing stops at the floor, the edges not held staying where they were.
-    for (const int edge : {WMSZ_BOTTOMRIGHT, WMSZ_TOPLEFT, WMSZ_LEFT}) {
-        SCOPED_TRACE(edge);
-        RECT r = {300, 200, 310, 210};
-        SendMessageW(p.hwnd(), WM_SIZING, WPARAM(edge), LPARAM(&r));
-        EXPECT_NEAR((r.bottom - r.top) * tppY, designHeight, tppY);
-        EXPECT_NEAR((r.right - r.left) * tppX, proportionalWidthForHeight(designHeight), tppX);
-        EXPECT_EQ(edge == WMSZ_TOPLEFT ? r.bottom : r.top, edge == WMSZ_TOPLEFT ? 210 : 200);
-    }
-    // The system learns the same floor for its own tracking.
-    MINMAXINFO info = {};
-    SendMessageW(p.hwnd(), WM_GETMINMAXINFO, 0, LPARAM(&info));
-    EXPECT_NEAR(info.ptMinTrackSize.y * tppY, designHeight, tppY);
-    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
