@@ -19,13 +19,15 @@ prefs_action() {
   wait_until 10 no_prefs_window || fail "closing $1: Escape did not close the preferences"
 }
 
-# repeat_and_measure NAME COUNT ACTION: runs ACTION COUNT times, measuring after the warm-up, every
-# 50th and the last; fails when windows change or memory grows beyond the tolerance.
+# repeat_and_measure NAME COUNT ACTION SETTLED: runs ACTION COUNT times, measuring after the warm-up,
+# every 50th and the last, each time once SETTLED holds; fails when windows change or memory grows
+# beyond the tolerance. A reload settles when its start-up is over: the hidden preferences window comes
+# just after the first frame, and a count taken before it lacks its windows.
 repeat_and_measure() {
-  local name=$1 count=$2 action=$3 i
+  local name=$1 count=$2 action=$3 settled=$4 i
   local -a at=() xwin=() anon=() rss=()
   measure() {
-    wait_until_wine 30 planet_answers || fail "$name: the program did not answer after $1"
+    wait_until_wine 30 "$settled" || fail "$name: the program did not settle after $1"
     at+=("$1") xwin+=("$(x_windows)") anon+=("$(proc_kb RssAnon)") rss+=("$(proc_kb VmRSS)")
   }
   for i in $(seq 1 "$count"); do
@@ -49,6 +51,6 @@ repeat_and_measure() {
 fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false"
 start_planet
 read -r cx cy < <(center_of_planet)
-repeat_and_measure "reloads" 200 reload_action
-repeat_and_measure "preferences opened and closed" 100 prefs_action
+repeat_and_measure "reloads" 200 reload_action started_up
+repeat_and_measure "preferences opened and closed" 100 prefs_action planet_answers
 note "ok"
