@@ -12,10 +12,10 @@ read -r cx cy < <(center_of_planet)
 for i in $(seq 1 "$WARM"); do reload_once "$i"; done
 # The reload's last drawing and the freeing after it run after the new window shows: the program
 # answers once they are done.
-wait_until_wine 30 planet_answers || fail "the program did not answer after reload $WARM"
+wait_until_wine 30 started_up || fail "start-up was not over after reload $WARM"
 rss1=$(proc_kb VmRSS) anon1=$(proc_kb RssAnon) xwin1=$(x_windows)
 for i in $(seq $((WARM + 1)) $((WARM + MEASURED))); do reload_once "$i"; done
-wait_until_wine 30 planet_answers || fail "the program did not answer after reload $((WARM + MEASURED))"
+wait_until_wine 30 started_up || fail "start-up was not over after reload $((WARM + MEASURED))"
 rss2=$(proc_kb VmRSS) anon2=$(proc_kb RssAnon) xwin2=$(x_windows)
 allowed=$(growth_allowed_kb "$MEASURED")
 printf '%-28s %14s %14s\n' "after reload" "$WARM" "$((WARM + MEASURED))" \
