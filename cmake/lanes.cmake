@@ -1,6 +1,6 @@
 # Journeys of the real program run in lanes: scripts/test.sh prepares a few environments (display,
-# Wine prefix, settings) and hands ctest one "lanes" resource for each, so every journey runs alone
-# in its lane while the lanes run side by side. A journey with no entry in tests/times.txt (a new one)
+# Wine prefix, settings) and runs as many journeys at once, each taking a free lane (lib.sh), so every
+# journey runs alone in its lane while the lanes run side by side. A journey with no entry in tests/times.txt (a new one)
 # gets the default cost and lands in whichever lane is free; the measured times only order the
 # journeys, longest first, so the lanes end together.
 set(ORVELLE_TIMES_FILE ${CMAKE_SOURCE_DIR}/tests/times.txt)
@@ -14,5 +14,5 @@ function(orvelle_lane_test name)
       set(cost ${CMAKE_MATCH_1})
     endif()
   endforeach()
-  set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "lanes:1" COST ${cost})
+  set_tests_properties(${name} PROPERTIES COST ${cost})
 endfunction()

@@ -5,8 +5,8 @@
 # Every test must run: a skipped test fails the run, and the closing line counts it apart.
 # The tests run in lanes side by side, each lane with its own X display, Wine prefix (a copy of one
 # booted during the builds) and so its own settings: up to two lanes for the tests under Wine and up
-# to two for the journeys of the real program. ctest hands the lanes out as resources: each test runs
-# alone in whichever lane of its tree is free (tests/times.txt orders the journeys longest first).
+# to two for the journeys of the real program. ctest runs as many tests at once as a tree has lanes,
+# and each takes whichever lane is free (tests/times.txt orders the journeys longest first).
 # Several runs may start at once on one machine: the build trees are shared, so building (and
 # GoogleTest's discovery of test names, which writes into the tree) takes a lock; and the lanes of all
 # runs share a machine-wide cap (ORVELLE_LANE_CAP, 4 by default), so a second run waits for lanes, or
@@ -87,7 +87,7 @@ run_ctest() {
 # in whichever lane is free. The first lane waits for a machine slot, the others run only when a slot
 # is free at once, so a second run on the machine makes do with fewer lanes rather than more load.
 tree_lanes() {
-  local kind=$1 at=$SECONDS l ids=() lanes=()
+  local kind=$1 at=$SECONDS l lanes=()
   shift
   take_slot 8 wait
   lanes+=("$1")
@@ -96,15 +96,12 @@ tree_lanes() {
   wait
   for l in "${lanes[@]}"; do
     [ -f "$run/$l/env.sh" ] || { echo "lane $l: no environment"; return 1; }
-    ids+=("{\"id\": \"$l\", \"slots\": 1}")
   done
-  local IFS=,
-  printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": [%s]}]}\n' "${ids[*]}" >"$run/lanes-$kind.json"
-  unset IFS
   # GoogleTest's discovery runs the tests program, under Wine: in the first lane, and under the lock,
   # which Wine's own lasting processes (started by the first program of a prefix) must not inherit.
   ( source "$run/${lanes[0]}/env.sh"; flock 9; cd "$root/build/$kind" && ctest -N >/dev/null 2>&1 9>&- ) 9>"$lock"
-  run_ctest "$kind" -j"${#lanes[@]}" --resource-spec-file "$run/lanes-$kind.json"
+  # As many tests at once as there are lanes; each takes a free one (orvelle_join_lane).
+  ORVELLE_LANES="${lanes[*]}" run_ctest "$kind" -j"${#lanes[@]}"
   for l in "${lanes[@]}"; do lane_stop "$l"; done
   phase "lanes ${lanes[*]} ($kind)" "$at"
 }

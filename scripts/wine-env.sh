@@ -153,3 +153,30 @@ orvelle_env_stop() {
   wait 2>/dev/null
   return 0
 }
+
+# orvelle_join_lane: in a test run, takes a free lane of those the run named (ORVELLE_LANES, folders of
+# ORVELLE_LANES_DIR) and joins its display and Wine prefix. The lane stays taken while this shell's
+# process lives: a small holder keeps the lock on it, so no program started from here (Wine's lasting
+# ones included) can hold the lane after the test, and a test ended by force frees it at once. Without a
+# run's lanes it does nothing.
+orvelle_join_lane() {
+  [ -n "${ORVELLE_LANES_DIR:-}" ] && [ -n "${ORVELLE_LANES:-}" ] || return 0
+  local owner=$$ lane taken holder
+  while :; do
+    for lane in $ORVELLE_LANES; do
+      taken="$ORVELLE_LANES_DIR/$lane/taken.$owner"
+      flock -n "$ORVELLE_LANES_DIR/$lane/lock" sh -c 'touch "$1"; while kill -0 "$2" 2>/dev/null; do sleep 0.2; done' \
+        sh "$taken" "$owner" </dev/null >/dev/null 2>&1 6>&- 7>&- 8>&- 9>&- &
+      holder=$!
+      # The holder says it has the lane, or ends at once when another test holds it.
+      while [ ! -e "$taken" ] && kill -0 "$holder" 2>/dev/null; do sleep 0.02; done
+      if [ -e "$taken" ]; then
+        rm -f "$taken"
+        ORVELLE_LANE=$lane
+        source "$ORVELLE_LANES_DIR/$lane/env.sh"
+        return
+      fi
+    done
+    sleep 0.2
+  done
+}
