@@ -117,11 +117,7 @@ int main(int argc, char** argv) {
     g.settingsFile = g.settingsFolder + "\\settings.ini";
     WritePrivateProfileStringA(g.section.c_str(), "firstTimeRun", "false", g.settingsFile.c_str());
     readSettingsFile(g.section, g.settingsFile);
-    createFormOnCurrentDisplay();
-    makeVisibleFormElements();
-    determineScreenDimensions();
-    adjustMainControls();
-    mainScreen();
+    showWidgetFromSettings();
     configureTimers();
     loadPrefsHidden();
     pump();

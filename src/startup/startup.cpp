@@ -45,11 +45,7 @@ void main_routine(bool) {
     guarded(where("main_routine"), [] { g.classicThemeCapable = fTestClassicThemeCapable(); });
     getToolSettingsFile();
     readSettingsFile(g.section, g.settingsFile);
-    createFormOnCurrentDisplay();
-    makeVisibleFormElements();
-    determineScreenDimensions();
-    adjustMainControls();
-    mainScreen();
+    showWidgetFromSettings();
     handleUnhideMode(commandLine);
     const bool firstStart = g.settings.firstTimeRun == "true";
     checkFirstTime();
@@ -57,6 +53,14 @@ void main_routine(bool) {
     loadAfterFirstFrame(firstStart);
     // A reload starts from inside the running loop, which simply carries on.
     if (!canvas::messageLoopRunning()) canvas::runMessageLoop();
+}
+
+void showWidgetFromSettings() {
+    createFormOnCurrentDisplay();
+    makeVisibleFormElements();
+    determineScreenDimensions();
+    adjustMainControls();
+    mainScreen();
 }
 
 void loadAfterFirstFrame(bool firstStart) {

@@ -7,6 +7,9 @@ namespace orvelle {
 void Main();
 void main_routine(bool restart);
 void createFormOnCurrentDisplay();
+// From the settings read: the widget window made, placed where it was left (or for the screen's
+// orientation) and shown, with the screen measured.
+void showWidgetFromSettings();
 void handleUnhideMode(const std::string& commandLine);
 void checkFirstTime();
 void configureTimers();

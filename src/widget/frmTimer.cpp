@@ -9,6 +9,8 @@
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/timer_rules.h"
+#include "window/edge.h"
+#include "window/loop.h"
 
 #include <windows.h>
 
@@ -39,14 +41,8 @@ static LRESULT CALLBACK displayWatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 }
 
 static HWND makeDisplayWatch() {
-    static const wchar_t* cls = [] {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = displayWatchProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"OrvelleDisplayWatch";
-        RegisterClassW(&wc);
-        return wc.lpszClassName;
-    }();
+    const wchar_t* cls = L"OrvelleDisplayWatch";
+    win::registerClass(cls, win::proc<displayWatchProc>, 0);
     // Never shown, and no owner: broadcasts reach unowned top-level windows, hidden ones included.
     return CreateWindowExW(WS_EX_TOOLWINDOW, cls, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
@@ -74,9 +70,7 @@ FrmTimer::FrmTimer() {
     settingsTimer.onTick = [this] { settingsTimer_Timer(); };
 }
 
-FrmTimer::~FrmTimer() {
-    if (displayWatch_) DestroyWindow(displayWatch_);
-}
+FrmTimer::~FrmTimer() = default;
 
 void FrmTimer::revealWidgetTimer_Timer() {
     const RevealTick tick = revealTick(g.hideTicks, g.hidingMinutes);
@@ -92,7 +86,7 @@ void FrmTimer::revealWidgetTimer_Timer() {
 void FrmTimer::rotationTimer_Timer() {
     guarded(where("rotationTimer_Timer"), [this] {
         // Made at the first tick, which measures anyway, so that a launch does not wait for it.
-        if (!displayWatch_) displayWatch_ = makeDisplayWatch();
+        if (!displayWatch_) displayWatch_.reset(makeDisplayWatch());
         const unsigned announced = displayChanges;
         if (!screenMeasureNeeded(screen_, announced, g.oldScreenWidthPixels, g.oldScreenHeightPixels)) {
             ++screen_.skipped;

@@ -4,6 +4,7 @@
 // they look at can have changed, so an idle widget costs little more than its timers' wake-ups.
 #include "canvas/canvas.h"
 #include "widget/timer_rules.h"
+#include "window/handles.h"
 
 namespace orvelle {
 
@@ -25,7 +26,7 @@ private:
     ScreenCheck screen_;
     UnhidePoll unhide_;
     // A hidden top-level window: the system announces display changes to such windows only.
-    HWND displayWatch_ = nullptr;
+    win::Window displayWatch_;
 };
 
 FrmTimer& frmTimer();

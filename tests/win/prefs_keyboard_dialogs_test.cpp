@@ -9,6 +9,7 @@
 #include "util/files.h"
 
 #include <cctype>
+#include <functional>
 #include <cstring>
 #include <initializer_list>
 
@@ -66,6 +67,22 @@ protected:
     static void closeFromInside(HWND prefs) {
         SendMessageW(prefs, WM_CLOSE, 0, 0);
         wintest::pumpMessages();
+    }
+    // What the next dialog of this thread showed of its window: its owner, and whether the window
+    // still took input while it was up. `answer` then ends the dialog, or its window.
+    struct DialogSeen {
+        HWND owner = nullptr;
+        bool windowTookInput = true;
+    };
+    static void watchNextDialog(DialogSeen& seen, HWND window, std::function<void(HWND dialog)> answer) {
+        ModalJob::after(200, [&seen, window, answer] {
+            HWND d = threadWindowOfClass(L"#32770");
+            if (!d) return false;
+            seen.owner = GetWindow(d, GW_OWNER);
+            seen.windowTookInput = IsWindowEnabled(window) != FALSE;
+            answer(d);
+            return true;
+        });
     }
 };
 
@@ -205,21 +222,13 @@ TEST_F(PrefsKeys, TheRealDialogsAreModalToTheWindowAndEndWithIt) {
         SCOPED_TRACE(c.button);
         PlanetPrefs& p = openShown({{"lastSelectedTab", "development"}, {"debug", "1"}});
         const HWND window = p.hwnd();
-        HWND owner = nullptr;
-        bool windowTookInput = true;
-        ModalJob::after(200, [&] {
-            HWND d = threadWindowOfClass(L"#32770");
-            if (!d) return false;
-            owner = GetWindow(d, GW_OWNER);
-            windowTookInput = IsWindowEnabled(window) != FALSE;
-            closeFromInside(window);
-            return true;
-        });
+        DialogSeen seen;
+        watchNextDialog(seen, window, [window](HWND) { closeFromInside(window); });
         click(p.at(c.button));
         ModalJob::drain();
         wintest::pumpMessages();
-        EXPECT_EQ(owner, window);
-        EXPECT_FALSE(windowTookInput);
+        EXPECT_EQ(seen.owner, window);
+        EXPECT_FALSE(seen.windowTookInput);
         EXPECT_EQ(prefsWindow(), nullptr);
         EXPECT_FALSE(IsWindow(window));
         EXPECT_EQ(threadWindowOfClass(L"#32770"), nullptr);  // the dialog went with its window
@@ -266,20 +275,12 @@ TEST_F(PrefsKeys, MessageBoxesAreOwnedByTheWindowAndAClosedWindowIsNotActedFor) 
     const HWND window = p.hwnd();
     // A real box: owned by the window, which takes no input until it is answered.
     setMsgBoxHook(nullptr);
-    HWND owner = nullptr;
-    bool windowTookInput = true;
-    ModalJob::after(200, [&] {
-        HWND d = threadWindowOfClass(L"#32770");
-        if (!d) return false;
-        owner = GetWindow(d, GW_OWNER);
-        windowTookInput = IsWindowEnabled(window) != FALSE;
-        PostMessageW(d, WM_COMMAND, IDOK, 0);
-        return true;
-    });
+    DialogSeen seen;
+    watchNextDialog(seen, window, [](HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); });
     click(p.at("btnAboutDebugInfo"));
     ModalJob::drain();
-    EXPECT_EQ(owner, window);
-    EXPECT_FALSE(windowTookInput);
+    EXPECT_EQ(seen.owner, window);
+    EXPECT_FALSE(seen.windowTookInput);
     EXPECT_TRUE(IsWindowEnabled(window));
 
     // The repository question answered Yes after the window was closed under it: nothing is opened
