@@ -100,7 +100,7 @@ tree_lanes() {
   # GoogleTest's discovery runs the tests program, under Wine: in the first lane, and under the lock,
   # which Wine's own lasting processes (started by the first program of a prefix) must not inherit.
   ( source "$run/${lanes[0]}/env.sh"; flock 9; cd "$root/build/$kind" && ctest -N >/dev/null 2>&1 9>&- ) 9>"$lock"
-  # As many tests at once as there are lanes; each takes a free one (orvelle_join_lane).
+  # As many tests at once as there are lanes; each takes a free one (orvelle_take_lane).
   ORVELLE_LANES="${lanes[*]}" run_ctest "$kind" -j"${#lanes[@]}"
   for l in "${lanes[@]}"; do lane_stop "$l"; done
   phase "lanes ${lanes[*]} ($kind)" "$at"

@@ -154,13 +154,13 @@ orvelle_env_stop() {
   return 0
 }
 
-# orvelle_join_lane: in a test run, takes a free lane of those the run named (ORVELLE_LANES, folders of
-# ORVELLE_LANES_DIR) and joins its display and Wine prefix. The lane stays taken while this shell's
-# process lives: a small holder keeps the lock on it, so no program started from here (Wine's lasting
-# ones included) can hold the lane after the test, and a test ended by force frees it at once. Without a
-# run's lanes it does nothing.
-orvelle_join_lane() {
-  [ -n "${ORVELLE_LANES_DIR:-}" ] && [ -n "${ORVELLE_LANES:-}" ] || return 0
+# orvelle_take_lane: in a test run, takes a free lane of those the run named (ORVELLE_LANES, folders of
+# ORVELLE_LANES_DIR) and names it in ORVELLE_LANE; the caller then sources the lane's env.sh (at its own
+# top level: the file declares, and a declaration inside a function would stay in it). The lane stays
+# taken while this shell's process lives: a small holder keeps the lock on it, so no program started
+# from here (Wine's lasting ones included) can hold the lane after the test, and a test ended by force
+# frees it at once.
+orvelle_take_lane() {
   local owner=$$ lane taken holder
   while :; do
     for lane in $ORVELLE_LANES; do
@@ -173,8 +173,7 @@ orvelle_join_lane() {
       if [ -e "$taken" ]; then
         rm -f "$taken"
         ORVELLE_LANE=$lane
-        source "$ORVELLE_LANES_DIR/$lane/env.sh"
-        return
+        return 0
       fi
     done
     sleep 0.2

@@ -13,7 +13,8 @@ E2E_NAME=$(basename "$0" .sh)
 # In a test run the journey takes a free lane: the run prepared its display and prefix.
 if [ -z "${WINEPREFIX:-}" ] && [ -n "${ORVELLE_LANES_DIR:-}" ] && [ -n "${ORVELLE_LANES:-}" ]; then
   source "$E2E_ROOT/scripts/wine-env.sh"
-  orvelle_join_lane || exit 1
+  orvelle_take_lane
+  source "$ORVELLE_LANES_DIR/$ORVELLE_LANE/env.sh" || exit 1
   # Nothing an earlier journey of the lane left running (one ctest ended at its time limit, say) may
   # answer for this one: every program of the lane's prefix ends, and its server starts afresh.
   wineserver -k >/dev/null 2>&1
