@@ -4,24 +4,30 @@
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
+#include "util/profile_rules.h"
 #include "util/wide.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace orvelle {
 
 static constexpr ModuleOf where{ModuleKind::Module, "modSettings"};
+
+// Every value is read through a buffer of this many characters, its closing NUL included.
+static constexpr size_t kValueChars = 500;
 
 std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file) {
     std::string result;
     guarded(where("fGetINISetting"), [&] {
         // The path is wide so that any folder name reaches the file; the file itself keeps the encoding
         // it has (an ANSI file stays ANSI), so files written before read the same.
-        wchar_t buf[500];
-        DWORD n = GetPrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), L"", buf, 500,
+        wchar_t buf[kValueChars];
+        DWORD n = GetPrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), L"", buf, kValueChars,
                                            toWide(file).c_str());
         result = toUtf8(std::wstring(buf, n));
     });
@@ -84,12 +90,31 @@ void getToolSettingsFile() {
     });
 }
 
+// The whole section in one call: asked key by key, the profile API opens the file and checks its time
+// again for every key. A section too large to take at once (beyond any settings file the program
+// writes) is read key by key.
+static std::optional<ProfileSection> readSection(const std::string& section, const std::string& file) {
+    const std::wstring wideSection = toWide(section), widePath = toWide(file);
+    std::vector<wchar_t> block(32 * 1024);
+    while (block.size() <= 16u * 1024 * 1024) {
+        const DWORD n = GetPrivateProfileSectionW(wideSection.c_str(), block.data(), DWORD(block.size()),
+                                                  widePath.c_str());
+        // A full buffer is answered with its size less two, and nothing tells a section of exactly that size apart.
+        if (n + 2 < block.size()) return ProfileSection(std::wstring(block.data(), n));
+        block.resize(block.size() * 4);
+    }
+    return std::nullopt;
+}
+
 void readSettingsFile(const std::string& section, const std::string& file) {
     guarded(where("readSettingsFile"), [&] {
         if (!fFExists(file)) return;
+        const std::optional<ProfileSection> lines = readSection(section, file);
         for (size_t i = 0; i < kSettingKeyCount; ++i) {
             const SettingKey& k = kSettingKeys[i];
-            if (k.atStart == AtStart::read) g.settings.*k.field = fGetINISetting(section, k.name, file);
+            if (k.atStart == AtStart::read)
+                g.settings.*k.field =
+                    lines ? toUtf8(lines->value(toWide(k.name), kValueChars)) : fGetINISetting(section, k.name, file);
             else if (k.atStart == AtStart::setZero) g.settings.*k.field = "0";
         }
     });

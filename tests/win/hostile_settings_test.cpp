@@ -8,6 +8,8 @@
 #include "../reliability/hostile.h"
 #include "placement/screen.h"
 #include "startup/numbers.h"
+#include "startup/settings.h"
+#include "startup/settings_keys.h"
 #include "startup/startup.h"
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
@@ -196,6 +198,26 @@ TEST_F(HostileSettings, FiveThousandFilesAreReadAppliedAndWrittenBackWithoutLoss
         const std::string dir = zPath((run && *run ? std::string(run) : std::string(ORVELLE_ROOT) + "/build") + "/figures");
         CreateDirectoryA(dir.c_str(), nullptr);
         writeFile(dir + "\\hostile_in_process.txt", table);
+    }
+}
+
+// Start-up reads the section in one call and works each key's value out itself: for every kind of
+// damaged file that must give what asking the profile API for that one key gives.
+TEST_F(HostileSettings, OneReadOfTheSectionGivesWhatAskingForEachKeyGives) {
+    const uint32_t base = baseSeed();
+    ASSERT_NE(base, 0u) << "no seed in tests/reliability/seed.txt";
+    const int count = 4 * int(hostile::kinds().size());
+    for (int n = 0; n < count; ++n) {
+        const hostile::File f = hostile::make(size_t(n) % hostile::kinds().size(), hostile::caseSeed(base, uint32_t(n)));
+        SCOPED_TRACE("case " + std::to_string(n) + ": " + f.kind);
+        const std::string path = place(f, n);
+        g.settings = Settings();
+        readSettingsFile(g.section, path);
+        for (size_t i = 0; i < kSettingKeyCount; ++i) {
+            const SettingKey& k = kSettingKeys[i];
+            if (k.atStart == AtStart::read) EXPECT_EQ(g.settings.*k.field, fGetINISetting(g.section, k.name, path)) << k.name;
+        }
+        discard(path);
     }
 }
 
