@@ -18,7 +18,10 @@ wait_until 15 test -f "$profile/ran-command.txt" || fail "the double-click did n
 
 # Shift pressed and released over the widget, then a double-click: openFile, not the command.
 rm -f "$profile/ran-command.txt"
-# The command's console may have taken the focus: click the widget first, or the Shift key is lost.
+# The command's console takes the focus, and gives it back as it ends: once it has ended, click the
+# widget, or the Shift key is lost.
+commands_ended() { ! wine_program_running 'orvelle-(command|file)\.bat'; }
+wait_until 15 commands_ended || fail "the command did not end"
 click_and_activate "$cx" "$cy"
 sleep 0.6   # apart from the double-click below, so the clicks do not pair up
 xdotool key shift
@@ -35,6 +38,7 @@ wait_until 15 test -f "$profile/ran-command.txt" || fail "the double-click after
 # Alt pressed and released over the widget (as on the way to Alt+Tab) arms nothing: the next
 # double-click runs the command.
 rm -f "$profile"/ran-*.txt
+wait_until 15 commands_ended || fail "the command did not end"
 click_and_activate "$cx" "$cy"
 sleep 0.6
 xdotool key alt

@@ -273,6 +273,15 @@ planet_shown() { local b; b=$(measured_brightness) || exit 1; awk -v b="$b" 'BEG
 planet_invisible() { local b; b=$(measured_brightness) || exit 1; awk -v b="$b" 'BEGIN { exit !(b < 0.01) }'; }
 
 # The widget window has the X focus, so keys and the wheel reach it.
+# Whether a Windows program of this journey's prefix whose command line holds TEXT still runs (a
+# command the widget started, say): other lanes run programs of the same names in prefixes of their own.
+wine_program_running() {
+  local p
+  for p in $(pgrep -f -- "$1"); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 planet_active() { local w; w=$(planet_window) && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
 # Clicks the widget at (x, y) and waits until it is the active window: a key or wheel event sent
 # before then would be lost, and a lost event must not pass for an ignored one.
