@@ -67,6 +67,7 @@ note "closed at ${g[0]},${g[1]}: formXPos $(ini formXPos), formYPos $(ini formYP
 
 # The menu opens it again where it was, on the page last shown, with the saved values in its controls.
 read -r cx cy <<<"$(center_of_planet)"
+click_and_activate "$cx" "$cy"
 menu_from_top "$cx" "$cy" 2
 wait_until 10 prefs_window >/dev/null || fail "the menu did not open the preferences"
 g2=($(prefs_geometry))
