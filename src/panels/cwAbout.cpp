@@ -1,7 +1,7 @@
 #include "panels/cwAbout.h"
 
 #include "panels/fade_rules.h"
-#include "startup/globals.h"
+#include "settings/globals.h"
 #include "util/errors.h"
 #include "util/version.h"
 #include "widget/cfMain.h"

@@ -2,8 +2,8 @@
 
 #include "canvas/canvas.h"
 #include "panels/tooltip_text.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
 #include "util/errors.h"
 #include "util/wide.h"
 #include "widget/cwPlanet.h"

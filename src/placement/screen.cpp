@@ -3,7 +3,7 @@
 #include "forms/forms.h"
 #include "menu/menuForm.h"
 #include "placement/placement_rules.h"
-#include "startup/globals.h"
+#include "settings/globals.h"
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"

@@ -2,9 +2,9 @@
 
 #include "menu/menuForm.h"
 #include "panels/tooltips.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
 #include "startup/apply_rules.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"

@@ -1,8 +1,8 @@
 #include "widget/cwPlanet.h"
 
 #include "menu/menuForm.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
 #include "util/errors.h"
 #include "widget/planet_rules.h"
 

@@ -2,8 +2,8 @@
 
 #include "menu/menuForm.h"
 #include "placement/screen.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "util/errors.h"
 #include "util/wide.h"
 #include "widget/cfMain.h"

@@ -7,7 +7,7 @@
 
 #include "../reliability/hostile.h"
 #include "placement/screen.h"
-#include "startup/numbers.h"
+#include "settings/numbers.h"
 #include "startup/startup.h"
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
