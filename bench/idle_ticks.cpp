@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     // The program as it idles after a repeat start: settings read, widget shown, timers and the hidden
     // preferences window loaded, on a settings file of its own.
     using namespace orvelle;
+    connectParts();
     initialiseGlobalVars();
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);

@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "startup/apply.h"
 #include "startup/lifecycle.h"
+#include "startup/startup.h"
 #include "widget/cfMain.h"
 #include "window/dpi.h"
 
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     canvas::GdiplusSession gdiplus;
 
     using namespace orvelle;
+    connectParts();
     initialiseGlobalVars();
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);

@@ -6,8 +6,6 @@
 #include "settings/numbers.h"
 #include "util/errors.h"
 #include "util/wide.h"
-#include "widget/cwPlanet.h"
-#include "widget/cfMain.h"
 #include "window/loop.h"
 
 #include <commctrl.h>
@@ -55,10 +53,10 @@ void DestroyToolTip() {
     tips.window = nullptr;
 }
 
-void setMainTooltips() {
-    guarded({"setMainTooltips", ModuleKind::Module, "modTooltips"}, [] {
-        if (planetWidget)
-            planetWidget->Widget()->setToolTipText(
+void setMainTooltips(canvas::Widget* planet) {
+    guarded({"setMainTooltips", ModuleKind::Module, "modTooltips"}, [planet] {
+        if (planet)
+            planet->setToolTipText(
                 g.settings.enableTooltips == "1" ? "Use CTRL+mouse scrollwheel up/down to resize." : "");
         ChangeToolTipWidgetDefaultSettings(canvas::sharedToolTip());
     });

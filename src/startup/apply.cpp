@@ -36,7 +36,7 @@ void adjustMainControls() {
         planet().setLocked(locked);
         widgetWindow().setTaskbar(s.showTaskbar != "0");
         setWindowZordering();
-        setMainTooltips();
+        setMainTooltips(planetWidget ? planetWidget->Widget().get() : nullptr);
         setHidingTime();
         if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption("mnuHideWidget", *caption);
     });

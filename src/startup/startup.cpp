@@ -1,8 +1,11 @@
 #include "startup/startup.h"
 
 #include "menu/commands.h"
+#include "menu/menuForm.h"
+#include "menu/menu_links.h"
 #include "placement/screen.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/prefs_links.h"
 #include "settings/globals.h"
 #include "settings/settings.h"
 #include "startup/apply.h"
@@ -12,6 +15,8 @@
 #include "util/version.h"
 #include "widget/cfMain.h"
 #include "widget/frmTimer.h"
+#include "widget/orientation.h"
+#include "widget/widget_links.h"
 
 #include <windows.h>
 
@@ -38,8 +43,22 @@ std::string commandLineArguments() {
 
 void Main() { main_routine(false); }
 
+void connectParts() {
+    WidgetLinks& widget = widgetLinks();
+    widget.popupMenu = [](HWND returnFocusTo) { menuForm().popupMainMenu(returnFocusTo); };
+    widget.prefsVisible = prefsWindowVisible;
+    widget.keyDown = getkeypress;
+    widget.unloadAllForms = unloadAllForms;
+    widget.restack = setWindowZordering;
+    menuLinks().reload = reloadWidget;
+    PrefsLinks& prefs = prefsLinks();
+    prefs.menuCommand = runMenuCommand;
+    prefs.applySettings = adjustMainControls;
+}
+
 void main_routine(bool) {
     const std::string commandLine = commandLineArguments();
+    connectParts();
     initialiseGlobalVars();
     addImagesToImageList();
     guarded(where("main_routine"), [] { g.classicThemeCapable = fTestClassicThemeCapable(); });

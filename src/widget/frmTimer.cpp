@@ -1,6 +1,5 @@
 #include "widget/frmTimer.h"
 
-#include "menu/menuForm.h"
 #include "placement/screen.h"
 #include "settings/globals.h"
 #include "settings/settings.h"
@@ -8,6 +7,7 @@
 #include "util/wide.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
+#include "widget/orientation.h"
 #include "widget/timer_rules.h"
 #include "window/edge.h"
 #include "window/loop.h"

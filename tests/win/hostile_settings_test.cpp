@@ -11,6 +11,7 @@
 #include "startup/startup.h"
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
+#include "widget/orientation.h"
 
 #include <cmath>
 #include <cstdio>

@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "startup/apply.h"
 #include "startup/lifecycle.h"
+#include "startup/startup.h"
 #include "util/dialogs.h"
 #include "util/shell.h"
 #include "widget/cfMain.h"
@@ -333,6 +334,7 @@ protected:
         removeTree(dir_);
         ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr)) << dir_;
 
+        orvelle::connectParts();
         orvelle::initialiseGlobalVars();
         orvelle::g.settingsFolder = dir_;
         orvelle::g.settingsFile = dir_ + "\\settings.ini";
