@@ -15,8 +15,8 @@
 #include "startup/lifecycle.h"
 #include "startup/startup.h"
 #include "util/version.h"
-#include "widget/orientation.h"
 #include "widget/cfMain.h"
+#include "widget/orientation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,8 +77,8 @@ void oneStart() {
     step("6 read settings", [] { readSettingsFile(g.section, g.settingsFile); });
     step("7 widget and about windows", [] { createFormOnCurrentDisplay(); });
     step("8 place and show", [] { makeVisibleFormElements(); });
-    step("9 screen measurements", [] { determineScreenDimensions(); });
-    step("10 apply settings (menu form)", [] { adjustMainControls(); });
+    step("9 screen measurements (menu form)", [] { determineScreenDimensions(); });
+    step("10 apply settings", [] { adjustMainControls(); });
     step("11 orientation placement", [] { mainScreen(); });
     bool firstStart = false;
     step("12-14 unhide, first run", [&] {

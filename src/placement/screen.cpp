@@ -1,6 +1,7 @@
 #include "placement/screen.h"
 
 #include "forms/forms.h"
+#include "placement/placement_links.h"
 #include "placement/placement_rules.h"
 #include "settings/globals.h"
 #include "util/errors.h"
@@ -19,8 +20,7 @@ float fTwipsPerPixelX() { return twipsPerPixelFor(win::logicalDpi()); }
 float fTwipsPerPixelY() { return twipsPerPixelFor(win::logicalDpi()); }
 
 void measureScreenPixels() {
-    // The screen's own device context: measuring needs no window of ours.
-    win::WindowDC dc(nullptr);
+    win::WindowDC dc(placementLinks().measuringWindow());
     g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
     g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
 }

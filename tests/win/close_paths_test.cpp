@@ -148,7 +148,7 @@ TEST_F(ClosePaths, MenuOwnerDestroyedFromOutsideIsBuiltAgainWithItsMenu) {
     DestroyWindow(menuForm().hwnd());
     EXPECT_FALSE(menuForm().hasWindow());
 
-    // The screen is measured on the screen's own context, not the owner's: a dead owner once measured 0 x 0.
+    // The screen is measured through the owner's device context: a dead handle measured 0 x 0.
     measureScreenPixels();
     EXPECT_EQ(g.screenWidthPixels, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(g.screenHeightPixels, GetSystemMetrics(SM_CYSCREEN));
