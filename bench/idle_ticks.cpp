@@ -8,12 +8,12 @@
 //   idle_ticks.exe [CALLS]
 #include "bench_clock.h"
 #include "canvas/canvas.h"
-#include "menu/lifecycle.h"
 #include "placement/screen.h"
 #include "prefs/planetPrefs.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "startup/lifecycle.h"
 #include "startup/startup.h"
 #include "widget/cfMain.h"
 #include "widget/frmTimer.h"
@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     // The program as it idles after a repeat start: settings read, widget shown, timers and the hidden
     // preferences window loaded, on a settings file of its own.
     using namespace orvelle;
+    connectParts();
     initialiseGlobalVars();
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);

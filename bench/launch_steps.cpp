@@ -7,15 +7,16 @@
 #include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "menu/commands.h"
-#include "menu/lifecycle.h"
 #include "placement/screen.h"
 #include "prefs/planetPrefs.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "startup/lifecycle.h"
 #include "startup/startup.h"
 #include "util/version.h"
 #include "widget/cfMain.h"
+#include "widget/orientation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,7 @@ void oneStart() {
     std::string commandLine;
     step("1-2 command line, start values", [&] {
         commandLine = commandLineArguments();
+        connectParts();
         initialiseGlobalVars();
     });
     step("3 images the first frame needs", [] { addImagesToImageList(); });

@@ -9,14 +9,15 @@
 #include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "menu/commands.h"
-#include "menu/lifecycle.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_table.h"
 #include "prefs/resize_rules.h"
 #include "prefs/theme_rules.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "startup/lifecycle.h"
+#include "startup/startup.h"
 #include "widget/cfMain.h"
 #include "window/dpi.h"
 
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     canvas::GdiplusSession gdiplus;
 
     using namespace orvelle;
+    connectParts();
     initialiseGlobalVars();
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);

@@ -2,14 +2,14 @@
 
 #include "forms/forms.h"
 #include "menu/command_rules.h"
-#include "menu/lifecycle.h"
+#include "menu/menu_links.h"
 #include "menu/menuForm.h"
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
 #include "placement/prefs_position.h"
 #include "prefs/planetPrefs.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
@@ -59,6 +59,9 @@ void openConfirmedPage(const char* command) {
     shellOpen({menuForm().hwnd(), "Open", page.address, "", programFolder(), SW_SHOWNORMAL});
 }
 
+// Reloading runs the start-up again, which the spine above the menu owns.
+void menuRestart_Click() { menuLinks().reload(); }
+
 // Item name to click handler. Separators and empty entries have none: choosing them does nothing.
 const std::pair<const char*, void (*)()> kHandlers[] = {
     {"mnuAbout", aboutClickEvent},
@@ -71,7 +74,7 @@ const std::pair<const char*, void (*)()> kHandlers[] = {
     {"mnuFacebook", mnuFacebook_Click},
     {"mnuHelpHTM", mnuHelpHTM_Click},
     {"mnuAppFolder", mnuAppFolder_Click},
-    {"menuRestart", reloadWidget},
+    {"menuRestart", menuRestart_Click},
     {"mnuEditWidget", mnuEditWidget_Click},
     {"mnuSwitchOff", mnuSwitchOff_Click},
     {"mnuTurnFunctionsOn", mnuTurnFunctionsOn_Click},

@@ -1,14 +1,19 @@
 #include "panels/cwAbout.h"
 
 #include "panels/fade_rules.h"
-#include "startup/globals.h"
+#include "settings/globals.h"
 #include "util/errors.h"
 #include "util/version.h"
-#include "widget/cfMain.h"
 
 namespace orvelle {
 
 static constexpr ModuleOf where{ModuleKind::ClassModule, "cwAbout"};
+
+// The window the panel was added to; an error 91 once it is gone.
+static canvas::Form& windowOf(const canvas::Widget& w) {
+    if (!w.form) throw AppError(errObjectNotSet, "Object variable or With block variable not set");
+    return *w.form;
+}
 
 cwAbout::cwAbout()
     : W(std::make_shared<canvas::Widget>()), tmrFadeIn(kFadeIntervalMs, false), tmrFadeOut(kFadeIntervalMs, false) {
@@ -29,7 +34,7 @@ void cwAbout::setShow(bool newValue) {
 
 void cwAbout::tmrFadeIn_Timer() {
     guarded(where("tmrFadeIn_Timer"), [&] {
-        aboutWindow().show();
+        windowOf(*W).show();
         const FadeStep step = fadeInTick(opacity_);
         setOpacity(step.opacity);
         if (step.stopTimer) tmrFadeIn.setEnabled(false);
@@ -43,7 +48,7 @@ void cwAbout::tmrFadeOut_Timer() {
         setOpacity(step.opacity);
         if (step.repaint) W->refresh();
         if (step.stopTimer) tmrFadeOut.setEnabled(false);
-        if (step.hideWindow) aboutWindow().hide();
+        if (step.hideWindow) windowOf(*W).hide();
     });
 }
 

@@ -2,12 +2,10 @@
 
 #include "canvas/canvas.h"
 #include "panels/tooltip_text.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
 #include "util/errors.h"
 #include "util/wide.h"
-#include "widget/cwPlanet.h"
-#include "widget/cfMain.h"
 #include "window/loop.h"
 
 #include <commctrl.h>
@@ -55,10 +53,10 @@ void DestroyToolTip() {
     tips.window = nullptr;
 }
 
-void setMainTooltips() {
-    guarded({"setMainTooltips", ModuleKind::Module, "modTooltips"}, [] {
-        if (planetWidget)
-            planetWidget->Widget()->setToolTipText(
+void setMainTooltips(canvas::Widget* planet) {
+    guarded({"setMainTooltips", ModuleKind::Module, "modTooltips"}, [planet] {
+        if (planet)
+            planet->setToolTipText(
                 g.settings.enableTooltips == "1" ? "Use CTRL+mouse scrollwheel up/down to resize." : "");
         ChangeToolTipWidgetDefaultSettings(canvas::sharedToolTip());
     });

@@ -17,7 +17,8 @@ void DestroyToolTip();
 // The single balloon tooltip window, or null.
 HWND currentToolTip();
 
-void setMainTooltips();
+// The planet's own tooltip (on the given widget, when there is one) and the shared tooltip's font.
+void setMainTooltips(canvas::Widget* planet);
 void ChangeToolTipWidgetDefaultSettings(canvas::Widget& w);
 
 }  // namespace orvelle

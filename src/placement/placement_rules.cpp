@@ -1,6 +1,6 @@
 #include "placement/placement_rules.h"
 
-#include "startup/numbers.h"
+#include "settings/numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "placement/prefs_position_rules.h"
 
-#include "startup/numbers.h"
+#include "settings/numbers.h"
 
 #include <algorithm>
 

@@ -1,12 +1,10 @@
 #include "placement/screen.h"
 
 #include "forms/forms.h"
-#include "menu/menuForm.h"
+#include "placement/placement_links.h"
 #include "placement/placement_rules.h"
-#include "startup/globals.h"
+#include "settings/globals.h"
 #include "util/errors.h"
-#include "widget/cfMain.h"
-#include "widget/cwPlanet.h"
 #include "window/dpi.h"
 #include "window/handles.h"
 
@@ -22,7 +20,7 @@ float fTwipsPerPixelX() { return twipsPerPixelFor(win::logicalDpi()); }
 float fTwipsPerPixelY() { return twipsPerPixelFor(win::logicalDpi()); }
 
 void measureScreenPixels() {
-    win::WindowDC dc(menuForm().hwnd());
+    win::WindowDC dc(placementLinks().measuringWindow());
     g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
     g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
 }
@@ -72,20 +70,5 @@ static std::vector<MonitorRect> monitorList(bool workAreas) {
 
 std::vector<MonitorRect> monitorRects() { return monitorList(false); }
 std::vector<MonitorRect> workAreaRects() { return monitorList(true); }
-
-void mainScreen() {
-    guarded(where("mainScreen"), [] {
-        canvas::Form& form = widgetWindow();
-        const Settings& s = g.settings;
-        const Placement p = placeForScreen(form.left(), form.top(), g.screenWidthPixels, g.screenHeightPixels,
-                                           {s.widgetLandscape, s.landscapeHoffset, s.landscapeYoffset,
-                                            s.widgetPortrait, s.portraitHoffset, s.portraitYoffset, s.aspectHidden},
-                                           monitorRects());
-        g.screenOrientation = p.orientation;
-        // No repaint here: the planet disappears at its next paint.
-        if (p.hidePlanet && planetWidget) planetWidget->setOpacity(0);
-        form.move(p.left, p.top);
-    });
-}
 
 }  // namespace orvelle

@@ -1,5 +1,5 @@
 #pragma once
-// Screen measurements and placing the widget for the screen's orientation.
+// Screen measurements: the primary display, the monitors and their work areas.
 #include "placement/placement_rules.h"
 
 #include <vector>
@@ -16,6 +16,5 @@ float fTwipsPerPixelY();
 void determineScreenDimensions();
 // Reads the primary display's pixel size into screenWidthPixels/screenHeightPixels.
 void measureScreenPixels();
-void mainScreen();
 
 }  // namespace orvelle

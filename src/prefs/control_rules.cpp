@@ -1,6 +1,6 @@
 #include "prefs/control_rules.h"
 
-#include "startup/numbers.h"
+#include "settings/numbers.h"
 #include "util/error_text.h"
 
 #include <cmath>

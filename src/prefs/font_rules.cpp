@@ -6,7 +6,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "startup/numbers.h"
+#include "settings/numbers.h"
 
 namespace orvelle {
 

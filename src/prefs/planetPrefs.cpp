@@ -1,6 +1,5 @@
 #include "prefs/planetPrefs.h"
 
-#include "menu/commands.h"
 #include "placement/prefs_position.h"
 #include "placement/placement_rules.h"
 #include "prefs/control_rules.h"
@@ -9,10 +8,10 @@
 #include "prefs/layout_rules.h"
 #include "prefs/theme_rules.h"
 #include "prefs/prefs_binding.h"
+#include "prefs/prefs_links.h"
 #include "prefs/prefs_table.h"
-#include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/file_picker.h"
@@ -442,9 +441,9 @@ void PlanetPrefs::bindHandlers() {
         {C::btnAboutDebugInfo, &PlanetPrefs::btnAboutDebugInfo_Click},
     };
     for (const auto& b : kButtons) ctl(b.control).onClick = [this, h = b.handler] { (this->*h)(); };
-    ctl(C::btnDonate).onClick = [] { mnuCoffee_ClickEvent(); };
-    ctl(C::btnFacebook).onClick = [] { mnuFacebook_Click(); };
-    ctl(C::btnUpdate).onClick = [] { mnuLatest_Click(); };
+    ctl(C::btnDonate).onClick = [] { prefsLinks().menuCommand("mnuCoffee"); };
+    ctl(C::btnFacebook).onClick = [] { prefsLinks().menuCommand("mnuFacebook"); };
+    ctl(C::btnUpdate).onClick = [] { prefsLinks().menuCommand("mnuLatest"); };
     // A tab shows its pressed picture while the button is down and switches the page at release.
     for (const PrefsTab& t : kPrefsTabs) {
         ctl(t.image).onMouseDown = [this, &t](int, int, float, float) {
@@ -632,7 +631,7 @@ void PlanetPrefs::btnSave_Click() {
             for (const Preference& p : kPreferences)
                 sPutINISetting(g.section, settingKey(p.field).name, g.settings.*p.field, g.settingsFile);
         setPrefsTooltips();
-        adjustMainControls();
+        prefsLinks().applySettings();
         SetFocus(hwnd());
         ctl(C::btnSave).setEnabled(false);
     });

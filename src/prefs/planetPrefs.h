@@ -6,7 +6,7 @@
 #include "forms/menu.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/resize_rules.h"
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // control's events, the tooltips and the theme walk these rows; the rows stand in the order Save
 // writes their keys, and the keys no control shows are carried through Save as they are. Pure.
 #include "prefs/prefs_table.h"
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <cstddef>
 

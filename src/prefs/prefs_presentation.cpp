@@ -3,17 +3,17 @@
 // and the About page's mouse handling and repository link.
 #include "prefs/planetPrefs.h"
 
-#include "menu/commands.h"
 #include "panels/tooltips.h"
 #include "placement/prefs_position.h"
 #include "prefs/font_rules.h"
 #include "prefs/prefs_fonts.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/prefs_kinds.h"
+#include "prefs/prefs_links.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/theme_rules.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
@@ -187,9 +187,9 @@ void PlanetPrefs::runPrefsMenuItem(const std::string& name) {
         if (name == h.item) (this->*h.handler)();
 }
 
-void PlanetPrefs::mnuAbout_Click() { aboutClickEvent(); }
-void PlanetPrefs::mnuCoffee_Click() { mnuCoffee_ClickEvent(); }
-void PlanetPrefs::mnuSupport_Click() { mnuSupport_ClickEvent(); }
+void PlanetPrefs::mnuAbout_Click() { prefsLinks().menuCommand("mnuAbout"); }
+void PlanetPrefs::mnuCoffee_Click() { prefsLinks().menuCommand("mnuCoffee"); }
+void PlanetPrefs::mnuSupport_Click() { prefsLinks().menuCommand("mnuSupport"); }
 void PlanetPrefs::mnuClosePreferences_Click() { btnCancel_Click(); }
 
 // ---- themes --------------------------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 
 #include "menu/menuForm.h"
 #include "panels/tooltips.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
 #include "startup/apply_rules.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
@@ -36,7 +36,7 @@ void adjustMainControls() {
         planet().setLocked(locked);
         widgetWindow().setTaskbar(s.showTaskbar != "0");
         setWindowZordering();
-        setMainTooltips();
+        setMainTooltips(planetWidget ? planetWidget->Widget().get() : nullptr);
         setHidingTime();
         if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption("mnuHideWidget", *caption);
     });

@@ -1,17 +1,23 @@
 #include "startup/startup.h"
 
 #include "menu/commands.h"
-#include "menu/lifecycle.h"
+#include "menu/menuForm.h"
+#include "menu/menu_links.h"
+#include "placement/placement_links.h"
 #include "placement/screen.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/prefs_links.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "startup/lifecycle.h"
 #include "util/errors.h"
 #include "util/wide.h"
 #include "util/version.h"
 #include "widget/cfMain.h"
 #include "widget/frmTimer.h"
+#include "widget/orientation.h"
+#include "widget/widget_links.h"
 
 #include <windows.h>
 
@@ -38,8 +44,23 @@ std::string commandLineArguments() {
 
 void Main() { main_routine(false); }
 
+void connectParts() {
+    WidgetLinks& widget = widgetLinks();
+    widget.popupMenu = [](HWND returnFocusTo) { menuForm().popupMainMenu(returnFocusTo); };
+    widget.prefsVisible = prefsWindowVisible;
+    widget.keyDown = getkeypress;
+    widget.unloadAllForms = unloadAllForms;
+    widget.restack = setWindowZordering;
+    menuLinks().reload = reloadWidget;
+    placementLinks().measuringWindow = [] { return menuForm().hwnd(); };
+    PrefsLinks& prefs = prefsLinks();
+    prefs.menuCommand = runMenuCommand;
+    prefs.applySettings = adjustMainControls;
+}
+
 void main_routine(bool) {
     const std::string commandLine = commandLineArguments();
+    connectParts();
     initialiseGlobalVars();
     addImagesToImageList();
     guarded(where("main_routine"), [] { g.classicThemeCapable = fTestClassicThemeCapable(); });

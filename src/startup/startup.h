@@ -5,6 +5,9 @@
 namespace orvelle {
 
 void Main();
+// Fills in the tables through which the lower parts call the higher ones (the widget the menu, the
+// preferences window the menu's commands, ...): this is the one place that knows them all.
+void connectParts();
 void main_routine(bool restart);
 void createFormOnCurrentDisplay();
 // From the settings read: the widget window made, placed where it was left (or for the screen's

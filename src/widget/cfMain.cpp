@@ -1,18 +1,16 @@
 #include "widget/cfMain.h"
 
-#include "menu/lifecycle.h"
 #include "panels/cwAbout.h"
-#include "prefs/planetPrefs.h"
-#include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
-#include "startup/settings.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
+#include "settings/settings.h"
 #include "util/errors.h"
 #include "util/files.h"
 #include "util/shell.h"
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
 #include "widget/planet_rules.h"
+#include "widget/widget_links.h"
 #include "window/edge.h"
 
 #include <windows.h>
@@ -67,8 +65,8 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     // Closing the widget window (the taskbar's Close, the system menu) is quitting: the position is
     // saved and the program ends, rather than running on without a window the user could reach.
     planetForm->onClose = [] { Form_Unload(); };
-    planetForm->onRecreated = [] { setWindowZordering(); };
-    setWindowZordering();
+    planetForm->onRecreated = [] { widgetLinks().restack(); };
+    widgetLinks().restack();
 
     // The about window keeps the library's answer to a close request: it hides and stays loaded.
     aboutForm = std::make_unique<canvas::Form>(caption, 350, 675);
@@ -93,13 +91,13 @@ void cfMain::planetForm_MouseMove(int button, int, float x, float y) {
 void cfMain::planetForm_MouseUp(int, int, float, float) {
     guarded(where("planetForm_MouseUp"), [&] {
         if (planetWidget && planetWidget->Locked()) return;
-        if (prefsWindowVisible()) return;
+        if (widgetLinks().prefsVisible()) return;
         saveWidgetPosition();
     });
 }
 
 void cfMain::planetForm_KeyDown(int keyCode, int shift) {
-    guarded(where("planetForm_KeyDown"), [&] { getkeypress(int16_t(keyCode), int16_t(shift)); });
+    guarded(where("planetForm_KeyDown"), [&] { widgetLinks().keyDown(int16_t(keyCode), int16_t(shift)); });
 }
 
 // Read wide: a user name in another script would come back from the narrow environment as question marks.
@@ -138,7 +136,7 @@ void saveWidgetPosition() {
 void Form_Unload() {
     win::afterHandlers([] {
         guarded(where("Form_Unload"), [] { saveWidgetPosition(); });
-        unloadAllForms(true);
+        widgetLinks().unloadAllForms(true);
     });
 }
 

@@ -1,10 +1,10 @@
 #include "widget/cwPlanet.h"
 
-#include "menu/menuForm.h"
-#include "startup/globals.h"
-#include "startup/numbers.h"
+#include "settings/globals.h"
+#include "settings/numbers.h"
 #include "util/errors.h"
 #include "widget/planet_rules.h"
+#include "widget/widget_links.h"
 
 namespace orvelle {
 
@@ -56,7 +56,7 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, float, float) {
 
 void cwPlanet::W_MouseDown(int button, int, float, float) {
     guarded(where("W_MouseDown"), [&] {
-        if (button == 2) menuForm().popupMainMenu(W->form ? W->form->hwnd() : nullptr);
+        if (button == 2) widgetLinks().popupMenu(W->form ? W->form->hwnd() : nullptr);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "widget/planet_rules.h"
 
-#include "startup/numbers.h"
+#include "settings/numbers.h"
 
 namespace orvelle {
 

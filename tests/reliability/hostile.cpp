@@ -1,6 +1,6 @@
 #include "hostile.h"
 
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <algorithm>
 #include <functional>

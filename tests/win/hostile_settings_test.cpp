@@ -7,12 +7,13 @@
 
 #include "../reliability/hostile.h"
 #include "placement/screen.h"
-#include "startup/numbers.h"
-#include "startup/settings.h"
-#include "startup/settings_keys.h"
+#include "settings/numbers.h"
+#include "settings/settings.h"
+#include "settings/settings_keys.h"
 #include "startup/startup.h"
 #include "util/wide.h"
 #include "widget/cwPlanet.h"
+#include "widget/orientation.h"
 
 #include <cmath>
 #include <cstdio>

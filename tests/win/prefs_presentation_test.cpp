@@ -4,6 +4,8 @@
 #include "support.h"
 #include "window/dpi.h"
 
+#include "menu/commands.h"
+#include "panels/cwAbout.h"
 #include "panels/tooltips.h"
 #include "prefs/font_rules.h"
 #include "prefs/planetPrefs.h"
@@ -264,6 +266,42 @@ TEST_F(Presentation, RightClicksOpenTheMenuWhereTheWindowSaysSo) {
     ModalJob::drain();
     EXPECT_FALSE(seen);
     EXPECT_TRUE(IsWindowEnabled(p.at("txtAboutText").hwnd()));
+}
+
+// The window's buttons and menu items that the right-click menu has too run the menu's own commands,
+// which the window reaches only through the table the start-up fills in: the same question, the same
+// page, the same about panel.
+TEST_F(Presentation, ItemsSharedWithTheRightClickMenuRunItsCommands) {
+    PlanetPrefs& p = openShown();
+    boxAnswer = IDYES;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* menuItem;
+    } cases[] = {
+        {"btnDonate", [&] { p.at("btnDonate").onClick(); }, "mnuCoffee"},
+        {"btnFacebook", [&] { p.at("btnFacebook").onClick(); }, "mnuFacebook"},
+        {"btnUpdate", [&] { p.at("btnUpdate").onClick(); }, "mnuLatest"},
+        {"menu mnuCoffee", [&] { p.runPrefsMenuItem("mnuCoffee"); }, "mnuCoffee"},
+        {"menu mnuSupport", [&] { p.runPrefsMenuItem("mnuSupport"); }, "mnuSupport"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        shells.clear();
+        c.act();
+        const OutsidePage& page = outsidePage(c.menuItem);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, page.question);
+        ASSERT_EQ(shells.size(), 1u);
+        EXPECT_EQ(shells[0].file, page.address);
+    }
+
+    ASSERT_NE(aboutWidget, nullptr);
+    ASSERT_FALSE(aboutWidget->show());
+    p.runPrefsMenuItem("mnuAbout");
+    EXPECT_TRUE(aboutWidget->show());
+    EXPECT_TRUE(IsWindowVisible(aboutWindow().hwnd()));
 }
 
 TEST_F(Presentation, MenuItemsRunTheirCommandsAndCloseDoesNotAsk) {

@@ -6,6 +6,7 @@
 #include "placement/screen.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
+#include "widget/orientation.h"
 
 using namespace orvelle;
 using namespace wintest;

@@ -1,7 +1,7 @@
 // The settings file through the real profile API: what is written, what survives, what start-up reads.
 #include "support.h"
 
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 #include "util/files.h"
 
 #include <shlobj.h>

@@ -3,11 +3,12 @@
 // calls, sound cues and ends of the process, the widget's windows built as start-up builds them, and
 // torn down again. Also runs a copy of this test program as a child, for what one process cannot show.
 #include "canvas/canvas.h"
-#include "menu/lifecycle.h"
 #include "menu/menuForm.h"
+#include "settings/globals.h"
+#include "settings/settings.h"
 #include "startup/apply.h"
-#include "startup/globals.h"
-#include "startup/settings.h"
+#include "startup/lifecycle.h"
+#include "startup/startup.h"
 #include "util/dialogs.h"
 #include "util/shell.h"
 #include "widget/cfMain.h"
@@ -333,6 +334,7 @@ protected:
         removeTree(dir_);
         ASSERT_TRUE(CreateDirectoryA(dir_.c_str(), nullptr)) << dir_;
 
+        orvelle::connectParts();
         orvelle::initialiseGlobalVars();
         orvelle::g.settingsFolder = dir_;
         orvelle::g.settingsFile = dir_ + "\\settings.ini";

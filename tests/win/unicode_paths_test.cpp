@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include "canvas/canvas.h"
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 #include "util/files.h"
 #include "util/wide.h"
 

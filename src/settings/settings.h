@@ -1,6 +1,6 @@
 #pragma once
 // The settings file: where it lives and the only reader and writer of its keys.
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <optional>
 #include <string>

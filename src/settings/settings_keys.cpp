@@ -1,4 +1,4 @@
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include "util/error_text.h"
 

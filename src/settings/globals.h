@@ -1,6 +1,6 @@
 #pragma once
 // Process-wide state: the settings variables and the few values the subsystems share.
-#include "startup/settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <cstdint>
 #include <string>

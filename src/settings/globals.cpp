@@ -1,4 +1,4 @@
-#include "startup/globals.h"
+#include "settings/globals.h"
 
 #include "util/shell.h"
 

@@ -1,6 +1,6 @@
-#include "startup/settings.h"
+#include "settings/settings.h"
 
-#include "startup/globals.h"
+#include "settings/globals.h"
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
