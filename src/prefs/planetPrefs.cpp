@@ -24,6 +24,7 @@
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
 #include "window/dpi.h"
+#include "window/loop.h"
 
 #include <cmath>
 #include <memory>
@@ -117,6 +118,7 @@ void PlanetPrefs::Form_Resize() {
     resizing_ = true;
     const Where w = where("Form_Resize");
     ResizeDecision d;
+    bool later = false;
     guarded(w, [&] {
         d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
@@ -124,9 +126,29 @@ void PlanetPrefs::Form_Resize() {
         const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
         const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
         const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
-        if (wantW != width() / tppX || wantH != height() / tppY) setSize(wantW * tppX, wantH * tppY);
+        if (wantW == width() / tppX && wantH == height() / tppY) return;
+        // A size the window manager gave (a drag of the frame it draws) is answered once its message is
+        // over: a size set from inside that answer stays the program's own idea and never reaches the
+        // screen, so the window would show one size and lay out, and take clicks, for another. Corner
+        // resizing is where that happens; the fixed window has no sizing border to drag.
+        if (prefsResizingEnabled && !sizingNow_) {
+            later = true;
+            if (sizeSoon_) return;
+            sizeSoon_ = true;
+            const std::weak_ptr<const bool> open = openToken();
+            win::runSoon([this, open] {
+                if (open.expired()) return;
+                sizeSoon_ = false;
+                sizingNow_ = true;
+                Form_Resize();
+                sizingNow_ = false;
+            });
+            return;
+        }
+        setSize(wantW * tppX, wantH * tppY);
     });
-    if (d.scaleControls) {
+    // The controls are scaled once the size is settled, in the resize that setting it raises.
+    if (d.scaleControls && !later) {
         ResizeControls();
         loadHigherResImages();
     }

@@ -105,11 +105,18 @@ w=$(prefs_window)
 frame=$(xwininfo -tree -id "$w" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 corner() { xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
   /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x + w - 2, y + h - 2}'; }
+# The window as the screen shows it against the window the program lays out and takes clicks for:
+# the client area of its X window, and the client size the program reports.
+on_screen() { xwininfo -id "$w" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w, h}'; }
+laid_out() { info | awk '/^window/ { print $6, $7 }'; }
+shown_as_laid_out() { [ "$(on_screen)" = "$(laid_out)" ]; }
+settled() { shown_as_laid_out && near "$(proportion)" 1216 6; }
 for step in "150 180" "-220 -260"; do
   read -r dx dy <<<"$step"
   read -r x y < <(corner)
   drag "$x" "$y" "$dx" "$dy"
-  sleep 1
+  wait_until_wine 5 settled ||
+    fail "after a drag by $dx,$dy the screen shows $(on_screen), the window is laid out for $(laid_out) at $(proportion)/1000"
   p=$(proportion); cw=$(client_width); help=($(control Help))
   note "after a drag by $dx,$dy: outer height/width $p/1000, client width $cw, Help ${help[2]} wide ($(shot_window "resized$dx"))"
   near "$p" 1216 6 || fail "the proportion is $p/1000, not 1216"
