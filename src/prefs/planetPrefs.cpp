@@ -120,7 +120,8 @@ void PlanetPrefs::Form_Resize() {
     ResizeDecision d;
     bool later = false;
     guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
+        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
+                               smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
@@ -155,6 +156,12 @@ void PlanetPrefs::Form_Resize() {
     resizing_ = false;
 }
 
+int PlanetPrefs::smallestResizingHeight() const {
+    if (!layout_.recorded()) return 0;
+    return orvelle::smallestResizingHeight(layout_.recordedWidth(), layout_.recordedHeight(), width() - scaleWidth(),
+                                           height() - scaleHeight());
+}
+
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_SIZE) {
         LRESULT r = forms::ControlForm::handle(msg, wp, lp);
@@ -162,10 +169,14 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     if (msg == WM_SIZING && prefsResizingEnabled) {
-        // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
+        // The drag itself keeps the proportion and the floor, so the window never shows a shape it will
+        // not keep. The floor is not also given as the smallest tracking size: the default handling
+        // would then clamp a size the window manager gave before `Form_Resize` sees it, and under Wine
+        // such a clamped size stays the program's own while the screen keeps the smaller window.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          win::twipsPerPixel(), win::twipsPerPixel());
+                                                          win::twipsPerPixel(), win::twipsPerPixel(),
+                                                          smallestResizingHeight());
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
     }

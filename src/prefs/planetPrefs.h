@@ -138,6 +138,8 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
+    // The floor of corner resizing for the recorded layout, outer twips; 0 before one is recorded.
+    int smallestResizingHeight() const;
     void browseFor(PrefsControl box, const char* procedure);
     void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
     bool fillStep(const Preference& p, std::string& report);
