@@ -118,7 +118,6 @@ void PlanetPrefs::Form_Resize() {
     resizing_ = true;
     const Where w = where("Form_Resize");
     ResizeDecision d;
-    bool later = false;
     guarded(w, [&] {
         d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
                                smallestResizingHeight());
@@ -128,28 +127,24 @@ void PlanetPrefs::Form_Resize() {
         const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
         const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
         if (wantW == width() / tppX && wantH == height() / tppY) return;
-        // A size the window manager gave (a drag of the frame it draws) is answered once its message is
-        // over: a size set from inside that answer stays the program's own idea and never reaches the
-        // screen, so the window would show one size and lay out, and take clicks, for another. Corner
-        // resizing is where that happens; the fixed window has no sizing border to drag.
-        if (prefsResizingEnabled && !sizingNow_) {
-            later = true;
-            if (sizeSoon_) return;
-            sizeSoon_ = true;
-            const std::weak_ptr<const bool> open = openToken();
-            win::runSoon([this, open] {
-                if (open.expired()) return;
-                sizeSoon_ = false;
-                sizingNow_ = true;
-                Form_Resize();
-                sizingNow_ = false;
-            });
-            return;
-        }
         setSize(wantW * tppX, wantH * tppY);
+        // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
+        // handling of its own message, and under Wine a size set there stays the program's idea and
+        // never reaches the screen: the window would show one size and lay out, and take clicks, for
+        // another. Once that message is over, the window's frame is given again, which hands the size
+        // it now has to the screen. The fixed window has no sizing border to drag.
+        if (!prefsResizingEnabled || showSizeSoon_) return;
+        showSizeSoon_ = true;
+        const std::weak_ptr<const bool> open = openToken();
+        const HWND window = hwnd();
+        win::runSoon([this, open, window] {
+            if (open.expired()) return;
+            showSizeSoon_ = false;
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        });
     });
-    // The controls are scaled once the size is settled, in the resize that setting it raises.
-    if (d.scaleControls && !later) {
+    if (d.scaleControls) {
         ResizeControls();
         loadHigherResImages();
     }

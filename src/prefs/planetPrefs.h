@@ -149,8 +149,7 @@ private:
     bool filling_ = false;
     std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
-    bool sizeSoon_ = false;   // a correction of the size waits for the message loop
-    bool sizingNow_ = false;  // that correction is being applied
+    bool showSizeSoon_ = false;  // the corrected size is handed to the screen from the message loop
     std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;
