@@ -23,6 +23,7 @@
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
 #include "window/dpi.h"
+#include "window/loop.h"
 
 #include <cmath>
 #include <memory>
@@ -117,19 +118,42 @@ void PlanetPrefs::Form_Resize() {
     const Where w = where("Form_Resize");
     ResizeDecision d;
     guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
+        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
+                               smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
         const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
         const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
-        if (wantW != width() / tppX || wantH != height() / tppY) setSize(wantW * tppX, wantH * tppY);
+        if (wantW == width() / tppX && wantH == height() / tppY) return;
+        setSize(wantW * tppX, wantH * tppY);
+        // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
+        // handling of its own message, and under Wine a size set there stays the program's idea and
+        // never reaches the screen: the window would show one size and lay out, and take clicks, for
+        // another. Once that message is over, the window's frame is given again, which hands the size
+        // it now has to the screen. The fixed window has no sizing border to drag.
+        if (!prefsResizingEnabled || showSizeSoon_) return;
+        showSizeSoon_ = true;
+        const std::weak_ptr<const bool> open = openToken();
+        const HWND window = hwnd();
+        win::runSoon([this, open, window] {
+            if (open.expired()) return;
+            showSizeSoon_ = false;
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        });
     });
     if (d.scaleControls) {
         ResizeControls();
         loadHigherResImages();
     }
     resizing_ = false;
+}
+
+int PlanetPrefs::smallestResizingHeight() const {
+    if (!layout_.recorded()) return 0;
+    return orvelle::smallestResizingHeight(layout_.recordedWidth(), layout_.recordedHeight(), width() - scaleWidth(),
+                                           height() - scaleHeight());
 }
 
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
@@ -139,10 +163,14 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     if (msg == WM_SIZING && prefsResizingEnabled) {
-        // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
+        // The drag itself keeps the proportion and the floor, so the window never shows a shape it will
+        // not keep. The floor is not also given as the smallest tracking size: the default handling
+        // would then clamp a size the window manager gave before `Form_Resize` sees it, and under Wine
+        // such a clamped size stays the program's own while the screen keeps the smaller window.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          win::twipsPerPixel(), win::twipsPerPixel());
+                                                          win::twipsPerPixel(), win::twipsPerPixel(),
+                                                          smallestResizingHeight());
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
     }

@@ -138,6 +138,8 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
+    // The floor of corner resizing for the recorded layout, outer twips; 0 before one is recorded.
+    int smallestResizingHeight() const;
     void browseFor(PrefsControl box, const char* procedure);
     void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
     bool fillStep(const Preference& p, std::string& report);
@@ -147,6 +149,7 @@ private:
     bool filling_ = false;
     std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
+    bool showSizeSoon_ = false;  // the corrected size is handed to the screen from the message loop
     std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;

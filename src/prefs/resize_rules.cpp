@@ -1,5 +1,6 @@
 #include "prefs/resize_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,12 +24,28 @@ int proportionalWidthForHeight(int height) { return scaledRounded(height, kPrefs
 
 int proportionalHeightForWidth(int width) { return scaledRounded(width, kPrefsAspectHeight, kPrefsAspectWidth); }
 
+int smallestResizingHeight(float recordedClientWidth, float recordedClientHeight, int frameWidth,
+                           int frameHeight) {
+    const int byHeight = static_cast<int>(std::ceil(recordedClientHeight * kSmallestResizingScale)) + frameHeight;
+    const int width = static_cast<int>(std::ceil(recordedClientWidth * kSmallestResizingScale)) + frameWidth;
+    // The lowest height whose proportional width is at least `width`. The two roundings do not undo
+    // each other: the height for a width may be a twip more than that, or a twip less.
+    int byWidth = proportionalHeightForWidth(width);
+    while (proportionalWidthForHeight(byWidth) < width) ++byWidth;
+    while (byWidth > 0 && proportionalWidthForHeight(byWidth - 1) >= width) --byWidth;
+    return std::max(byHeight, byWidth);
+}
+
 ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
-                                  int prefsTabHeight) {
+                                  int prefsTabHeight, int smallestHeight) {
     ResizeDecision d;
     if (windowState == 1) return d;
     // Only changes are reported, so applying a decision raises no second resize that changes anything.
     if (resizingEnabled) {
+        if (height < smallestHeight) {
+            d.setHeight = true;
+            d.height = height = smallestHeight;
+        }
         const int w = proportionalWidthForHeight(height);
         d.setWidth = w != width;
         d.width = w;
@@ -46,13 +63,28 @@ ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int wid
     return d;
 }
 
-SizingRect keepProportionWhileSizing(SizingRect r, SizingEdge edge, int twipsPerPixelX, int twipsPerPixelY) {
+SizingRect keepProportionWhileSizing(SizingRect r, SizingEdge edge, int twipsPerPixelX, int twipsPerPixelY,
+                                     int smallestHeight) {
     if (twipsPerPixelX <= 0 || twipsPerPixelY <= 0) return r;
+    // The floor in whole pixels, rounded up so the window never ends below it.
+    const int smallestPx = (std::max(smallestHeight, 0) + twipsPerPixelY - 1) / twipsPerPixelY;
     const bool sideOnly = edge == SizingEdge::left || edge == SizingEdge::right;
     if (sideOnly) {
-        const int heightTwips = proportionalHeightForWidth((r.right - r.left) * twipsPerPixelX);
+        int heightTwips = proportionalHeightForWidth((r.right - r.left) * twipsPerPixelX);
+        if (heightTwips < smallestPx * twipsPerPixelY) {
+            // Too narrow: the window stops at the floor, and the side that was dragged gives way.
+            heightTwips = smallestPx * twipsPerPixelY;
+            const int widthPx = scaledRounded(proportionalWidthForHeight(heightTwips), 1, twipsPerPixelX);
+            if (edge == SizingEdge::left) r.left = r.right - widthPx;
+            else r.right = r.left + widthPx;
+        }
         r.bottom = r.top + scaledRounded(heightTwips, 1, twipsPerPixelY);
         return r;
+    }
+    if (r.bottom - r.top < smallestPx) {
+        const bool topSide = edge == SizingEdge::top || edge == SizingEdge::topLeft || edge == SizingEdge::topRight;
+        if (topSide) r.top = r.bottom - smallestPx;
+        else r.bottom = r.top + smallestPx;
     }
     const int widthTwips = proportionalWidthForHeight((r.bottom - r.top) * twipsPerPixelY);
     const int widthPixels = scaledRounded(widthTwips, 1, twipsPerPixelX);

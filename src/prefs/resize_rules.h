@@ -18,6 +18,24 @@ constexpr int kPrefsLowestLockedWidth = 9085;  // narrower than this snaps back 
 // The locked width for a width the window was given: above 9090 or below 9085 becomes 9090.
 int fixedModeWidth(int width);
 
+// How small corner resizing may make the window, as a share of the layout it recorded, along both
+// axes. The layout is the design one (resizing is switched on from the fixed window) and its fonts are
+// the user's choice, 8 points unless changed: the size the window was drawn for, and the classic size
+// of Windows' own dialog text. Any share below 1 takes every font under that size, and since fonts come
+// in whole pixels the smaller ones shrink in steps while their boxes shrink smoothly, so captions
+// fitted at the design size (the tab captions, the command row, the About page's lines) clip first.
+// The mode is there to make the window larger on dense screens; the design layout is the smallest at
+// which all of it is readable, so the floor is 1.
+constexpr float kSmallestResizingScale = 1.0f;
+
+// The smallest outer height while resizing: neither the client width nor the client height may fall
+// below the recorded one times the floor, the frame (caption bar and borders) coming on top, and the
+// width follows the height through the proportion. The recorded client is not in the proportion (it
+// is the About page's fixed window), so whichever axis needs the taller window decides: with a floor
+// of 1 that is the locked width, and the floor is the design window of 9090 by 11055.
+int smallestResizingHeight(float recordedClientWidth, float recordedClientHeight, int frameWidth,
+                           int frameHeight);
+
 // What `Form_Resize` does to the window. `windowState` is 0 normal, 1 minimised, 2 maximised.
 struct ResizeDecision {
     bool setWidth = false;
@@ -26,8 +44,9 @@ struct ResizeDecision {
     int height = 0;
     bool scaleControls = false;  // and reload the tab pictures for the new width
 };
+// While resizing, a height below `smallestHeight` is raised to it (0: no floor).
 ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
-                                  int prefsTabHeight);
+                                  int prefsTabHeight, int smallestHeight = 0);
 
 // The width that keeps the proportion for an outer height (the height decides), and the reverse.
 int proportionalWidthForHeight(int height);
@@ -44,9 +63,10 @@ struct SizingRect {
 // The proposed window rectangle of a drag, in pixels, corrected to keep the proportion in twips.
 // A side edge lets the width decide and moves the bottom; every other edge or corner lets the height
 // decide and moves the side under the pointer (the right one for the top and bottom edges). The edge
-// or corner being dragged stays under the pointer.
+// or corner being dragged stays under the pointer, until the window reaches `smallestHeight` (twips,
+// 0: no floor): there it stops, and the edges opposite the dragged ones stay where they are.
 SizingRect keepProportionWhileSizing(SizingRect proposed, SizingEdge edge, int twipsPerPixelX,
-                                     int twipsPerPixelY);
+                                     int twipsPerPixelY, int smallestHeight = 0);
 
 // One entry of the form's control collection, as read when the geometry is recorded.
 struct ControlGeometry {
@@ -83,6 +103,9 @@ public:
     // The horizontal and vertical factors for a client size; 1 along an axis recorded as zero.
     float factorX(float scaleWidth) const;
     float factorY(float scaleHeight) const;
+    // The client size the geometry was recorded at.
+    float recordedWidth() const { return savedWidth_; }
+    float recordedHeight() const { return savedHeight_; }
 
     // Every entry of the collection scaled to the client size, one result per recorded entry.
     std::vector<ScaledControl> scaleTo(float scaleWidth, float scaleHeight) const;

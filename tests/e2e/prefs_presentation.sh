@@ -95,7 +95,8 @@ xdotool windowactivate --sync "$(question)" 2>/dev/null
 xdotool key n
 wait_until 5 bash -c "! xdotool search --onlyvisible --name '^orvelle\$' >/dev/null" || fail "answering No left the question open"
 
-# Corner resizing on the About page: the drag keeps the proportion and the controls scale with it.
+# Corner resizing on the About page: the drag keeps the proportion and the controls scale with it; a
+# drag towards nothing stops at the design window (9090 by 11055 twips), the smallest corner size.
 click_tab 7695 975
 wait_until_wine 5 control "Enable Corner Resize" >/dev/null || fail "the About page did not open again"
 click_control "Enable Corner Resize"
@@ -105,15 +106,28 @@ w=$(prefs_window)
 frame=$(xwininfo -tree -id "$w" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 corner() { xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
   /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x + w - 2, y + h - 2}'; }
-for step in "150 180" "-220 -260"; do
-  read -r dx dy <<<"$step"
+# The window as the screen shows it against the window the program lays out and takes clicks for:
+# the client area of its X window, and the client size the program reports.
+on_screen() { xwininfo -id "$w" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w, h}'; }
+laid_out() { info | awk '/^window/ { print $6, $7 }'; }
+shown_as_laid_out() { [ "$(on_screen)" = "$(laid_out)" ]; }
+settled() { shown_as_laid_out && near "$(proportion)" 1216 6; }
+outer_size() { info | awk '/^window/ { print $4 - $2, $5 - $3 }'; }
+for step in "150 180 larger" "-220 -260 floor"; do
+  read -r dx dy what <<<"$step"
   read -r x y < <(corner)
   drag "$x" "$y" "$dx" "$dy"
-  sleep 1
+  wait_until_wine 5 settled ||
+    fail "after a drag by $dx,$dy the screen shows $(on_screen), the window is laid out for $(laid_out) at $(proportion)/1000"
   p=$(proportion); cw=$(client_width); help=($(control Help))
-  note "after a drag by $dx,$dy: outer height/width $p/1000, client width $cw, Help ${help[2]} wide ($(shot_window "resized$dx"))"
+  note "after a drag by $dx,$dy: outer $(outer_size), height/width $p/1000, client width $cw, Help ${help[2]} wide ($(shot_window "resized$dx"))"
   near "$p" 1216 6 || fail "the proportion is $p/1000, not 1216"
-  [ "$cw" != "$width0" ] || fail "the window did not change size"
+  if [ "$what" = larger ]; then
+    [ "$cw" != "$width0" ] || fail "the window did not change size"
+  else
+    [ "$(outer_size)" = "606 737" ] || fail "a drag towards nothing did not stop at 606 by 737: $(outer_size)"
+    [ "${help[2]}" -ge "${help0[2]}" ] || fail "at the floor the Help button is ${help[2]} wide, narrower than its ${help0[2]}"
+  fi
   # The Help button keeps its share of the width (a pixel or two of rounding aside).
   awk -v h="${help[2]}" -v w="$cw" -v h0="${help0[2]}" -v w0="$width0" \
     'BEGIN { d = h / w - h0 / w0; exit !(d < 0.006 && d > -0.006) }' || fail "the Help button did not scale: ${help[2]} of $cw"

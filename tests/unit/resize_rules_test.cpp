@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -107,6 +108,70 @@ TEST(KeepProportionWhileSizing, AgreesWithTheResizeThatFollows) {
         const ResizeDecision d = formResizeDecision(0, true, (r.right - r.left) * 15, heightPx * 15, 0);
         EXPECT_LE(std::abs(d.width - (r.right - r.left) * 15), 7) << heightPx;  // within half a pixel
     }
+}
+
+TEST(SmallestResizingSize, TheRecordedLayoutTimesTheFloorAlongBothAxesPlusTheFrame) {
+    const float s = kSmallestResizingScale;
+    // The About page's fixed window, lower than the proportion: the width decides, and at a floor of 1
+    // the smallest window is the design one.
+    EXPECT_EQ(smallestResizingHeight(9000, 10395, 90, 420),
+              std::max(int(std::ceil(10395 * s)) + 420, proportionalHeightForWidth(int(std::ceil(9000 * s)) + 90)));
+    if (s == 1.0f) EXPECT_EQ(smallestResizingHeight(9000, 10395, 90, 420), kPrefsAspectHeight);
+    // A recorded client taller than the proportion: the height decides.
+    EXPECT_EQ(smallestResizingHeight(4000, 10440, 90, 420), int(std::ceil(10440 * s)) + 420);
+    // Neither axis of the window at the floor is below the recorded one, and a pixel less would be.
+    for (int w = 3000; w < 3400; w += 7) {
+        SCOPED_TRACE(w);
+        const int h = smallestResizingHeight(float(w), 100, 90, 420);
+        EXPECT_GE(proportionalWidthForHeight(h), int(std::ceil(w * s)) + 90);
+        EXPECT_LT(proportionalWidthForHeight(h - 1), int(std::ceil(w * s)) + 90);
+    }
+    // A window below the floor is raised to it, and the width follows the floor's height; at or above
+    // the floor the height is the user's.
+    const int floor = 11000;
+    const struct { int height; bool raised; } cases[] = {{5000, true}, {10999, true}, {11000, false}, {15000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const ResizeDecision d = formResizeDecision(0, true, 9090, c.height, 0, floor);
+        EXPECT_EQ(d.setHeight, c.raised);
+        const int kept = c.raised ? floor : c.height;
+        if (c.raised) EXPECT_EQ(d.height, floor);
+        EXPECT_EQ(d.width, proportionalWidthForHeight(kept));
+        EXPECT_TRUE(d.scaleControls);
+    }
+    // The floor is the resizing mode's: fixed mode keeps the page's height, however small.
+    EXPECT_EQ(formResizeDecision(0, false, 9090, 4000, 4000, floor).setHeight, false);
+}
+
+TEST(SmallestResizingSize, ADragStopsAtTheFloorWithTheOppositeEdgesInPlace) {
+    const int floorTwips = 900 * 15;  // 900 pixels high at 15 twips a pixel
+    const SizingRect start{100, 50, 100 + 300, 50 + 400};  // far below the floor
+    const struct { SizingEdge edge; bool top, left; } cases[] = {
+        {SizingEdge::left, false, true},        {SizingEdge::right, false, false},
+        {SizingEdge::top, true, false},         {SizingEdge::bottom, false, false},
+        {SizingEdge::topLeft, true, true},      {SizingEdge::topRight, true, false},
+        {SizingEdge::bottomLeft, false, true},  {SizingEdge::bottomRight, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.edge));
+        const SizingRect r = keepProportionWhileSizing(start, c.edge, 15, 15, floorTwips);
+        EXPECT_EQ(r.bottom - r.top, 900);
+        EXPECT_NEAR((r.right - r.left) * 15.0, proportionalWidthForHeight(floorTwips), 15);
+        // The edges the user is not holding stay put; the held ones give way to the floor.
+        EXPECT_EQ(c.top ? r.bottom : r.top, c.top ? start.bottom : start.top);
+        EXPECT_EQ(c.left ? r.right : r.left, c.left ? start.right : start.left);
+    }
+    // Above the floor the floor changes nothing.
+    const SizingRect big{0, 0, 800, 1000};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.edge));
+        const SizingRect a = keepProportionWhileSizing(big, c.edge, 15, 15, floorTwips);
+        const SizingRect b = keepProportionWhileSizing(big, c.edge, 15, 15);
+        EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom);
+    }
+    // A floor that falls inside a pixel is rounded up, never down.
+    const SizingRect r = keepProportionWhileSizing(start, SizingEdge::bottom, 12, 12, 900 * 12 + 1);
+    EXPECT_EQ(r.bottom - r.top, 901);
 }
 
 namespace {

@@ -1,13 +1,16 @@
 // The preferences window as a keyboard user and its own dialogs meet it: Ctrl+Tab between the pages,
 // the window's menu from the keyboard, dialogs and boxes owned by the window, and the window closed
-// under them from inside their own loop.
+// under them from inside their own loop; the smallest corner size.
 #include "support.h"
+#include "window/dpi.h"
 
 #include "prefs/layout_rules.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/resize_rules.h"
 #include "util/file_picker.h"
 #include "util/files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <cstring>
@@ -294,6 +297,51 @@ TEST_F(PrefsKeys, MessageBoxesAreOwnedByTheWindowAndAClosedWindowIsNotActedFor) 
     EXPECT_EQ(prefsWindow(), nullptr);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(shells.empty());
+}
+
+// ---- the smallest corner size --------------------------------------------------------------------------
+
+TEST_F(PrefsKeys, CornerResizingStopsAtTheDesignSizeAndKeepsTheProportion) {
+    PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
+    p.at("chkEnableResizing").setValue(1);
+    ASSERT_TRUE(p.prefsResizingEnabled);
+    // The layout is recorded in the About page's fixed window, lower than the proportion: the floor is
+    // the window in the proportion that holds it along both axes, here the locked width's.
+    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
+    const int designClientW = p.scaleWidth(), designClientH = p.scaleHeight();
+    const int floor = std::max(p.height(), proportionalHeightForWidth(p.width()));
+    EXPECT_GT(floor, p.height());
+    const float designFont = p.at("lblAbout").font().size;
+    const int designHelp = p.at("btnHelp").width();
+
+    // Sizes asked of the window, larger first: whatever is asked below the floor ends on it.
+    const struct { int height, expected; } cases[] = {
+        {floor * 4 / 3, floor * 4 / 3}, {floor / 2, floor},      {p.height(), floor},
+        {floor * 9 / 10, floor},        {floor - tppY, floor},   {floor + 30 * tppY, floor + 30 * tppY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        p.setSize(p.width(), c.height);
+        wintest::pumpMessages();
+        EXPECT_NEAR(p.height(), c.expected, tppY);
+        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), tppX);
+        // Nothing inside is smaller than it was designed: not the client area along either axis, not
+        // a font, not a button's width.
+        EXPECT_GE(p.scaleWidth(), designClientW * kSmallestResizingScale - tppX);
+        EXPECT_GE(p.scaleHeight(), designClientH * kSmallestResizingScale - tppY);
+        EXPECT_GE(p.at("lblAbout").font().size, designFont * kSmallestResizingScale - 1e-3f);
+        EXPECT_GE(p.at("btnHelp").width(), designHelp * kSmallestResizingScale - tppX);
+    }
+    // A drag of any corner towards nothing stops at the floor, the edges not held staying where they were.
+    for (const int edge : {WMSZ_BOTTOMRIGHT, WMSZ_TOPLEFT, WMSZ_LEFT}) {
+        SCOPED_TRACE(edge);
+        RECT r = {300, 200, 310, 210};
+        SendMessageW(p.hwnd(), WM_SIZING, WPARAM(edge), LPARAM(&r));
+        EXPECT_NEAR((r.bottom - r.top) * tppY, floor, tppY);
+        EXPECT_NEAR((r.right - r.left) * tppX, proportionalWidthForHeight(floor), tppX);
+        EXPECT_EQ(edge == WMSZ_TOPLEFT ? r.bottom : r.top, edge == WMSZ_TOPLEFT ? 210 : 200);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

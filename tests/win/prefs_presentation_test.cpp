@@ -500,7 +500,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
     const std::vector<Geometry> designed = geometryOf(p);
     const int startHeight = p.height();
 
-    const int heights[] = {startHeight * 3 / 2, startHeight * 5 / 4, startHeight * 2, startHeight * 4 / 5};
+    const int heights[] = {startHeight * 3 / 2, startHeight * 5 / 4, startHeight * 2, startHeight * 11 / 10};
     std::vector<std::vector<Geometry>> firstVisit;
     for (int h : heights) {
         SCOPED_TRACE(h);
