@@ -66,8 +66,10 @@ wait_until 5 ini_has formXPos || fail "the position was not stored"
 note "closed at ${g[0]},${g[1]}: formXPos $(ini formXPos), formYPos $(ini formYPos)"
 
 # The menu opens it again where it was, on the page last shown, with the saved values in its controls.
-read -r cx cy <<<"$(center_of_planet)"
-click_and_activate "$cx" "$cy"
+# Just after the window closes the widget's window can be missing from the display's list of viewable
+# windows for a moment: a centre read then is empty, and the click would land on the desktop.
+read -r cx cy <<<"$(wait_until 5 center_of_planet)"
+[ -n "$cy" ] || fail "no widget to right-click after the window closed"
 menu_from_top "$cx" "$cy" 2
 wait_until 10 prefs_window >/dev/null || fail "the menu did not open the preferences"
 g2=($(prefs_geometry))
