@@ -121,10 +121,10 @@ void PlanetPrefs::Form_Resize() {
         d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight);
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
-        const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
-        const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
-        if (wantW != width() / tppX || wantH != height() / tppY) setSize(wantW * tppX, wantH * tppY);
+        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
+        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
+        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
+        if (wantW != nowW || wantH != nowH) setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
     });
     if (d.scaleControls) {
         ResizeControls();
@@ -140,10 +140,11 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     if (msg == WM_SIZING && prefsResizingEnabled) {
-        // The drag itself keeps the proportion, so the window never shows a shape it will not keep.
+        // The drag itself keeps the proportion, so the window never shows a shape it will not keep. A
+        // proportion is the same in pixels as in twips: kept in pixels, it needs no factor between them,
+        // which at some scales is no whole number.
         RECT& r = *reinterpret_cast<RECT*>(lp);
-        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          win::twipsPerPixel(), win::twipsPerPixel());
+        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp), 1, 1);
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
     }

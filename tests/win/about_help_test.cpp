@@ -83,10 +83,9 @@ class HelpWindow : public WinTest {};
 
 TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     startWidget();
-    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
     // A screen of its own size, so the centring cannot pass by the real screen's chance.
-    g.screenWidthTwips = 1600 * tppX;
-    g.screenHeightTwips = 900 * tppY;
+    g.screenWidthTwips = win::pixelsToTwips(1600);
+    g.screenHeightTwips = win::pixelsToTwips(900);
     mnuHelpSplash_Click();
     HWND help = helpForm().hwnd();
     ASSERT_TRUE(IsWindow(help));

@@ -468,7 +468,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
         SCOPED_TRACE(h);
         dragHeightTo(p, h);
         // The height decides and the width follows, to the pixel.
-        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), win::twipsPerPixel());
+        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), win::pixelsToTwips(1));
         const std::vector<Geometry> now = geometryOf(p);
         for (size_t i = 0; i < now.size(); ++i) {
             const Control& c = *p.controls()[i];
@@ -507,11 +507,10 @@ TEST_F(Presentation, TheDragKeepsTheProportionOnlyInResizingMode) {
 
     p.at("chkEnableResizing").setValue(1);
     EXPECT_TRUE(GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_THICKFRAME);
-    const int tpp = win::twipsPerPixel();
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, LPARAM(&r));
     EXPECT_EQ(r.bottom, 1000);
-    EXPECT_NEAR((r.right - r.left) * tpp, proportionalWidthForHeight(900 * win::twipsPerPixel()), tpp);
+    EXPECT_NEAR(r.right - r.left, win::twipsToPixels(proportionalWidthForHeight(win::pixelsToTwips(900))), 1);
     EXPECT_EQ(r.left, 100);
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMLEFT, LPARAM(&r));
@@ -530,7 +529,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
     } cases[] = {{10500, 730, 49}, {9600, 600, 40}, {12100, 834, 40}, {10600, 730, 49}, {12600, 834, 49}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        dragHeightTo(p, proportionalHeightForWidth(c.width) + 2 * win::twipsPerPixel());
+        dragHeightTo(p, proportionalHeightForWidth(c.width) + win::pixelsToTwips(2));
         ASSERT_GE(p.width(), c.width);
         EXPECT_EQ(p.prefsIconSize, c.tag);
         EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, c.pixels);
@@ -755,7 +754,7 @@ TEST_F(Presentation, TheScrollBarCoverGivesWayToThePointer) {
     EXPECT_FALSE(cover.visible());
     // It lies over the text box's scroll bar.
     const Control& text = p.at("txtAboutText");
-    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL) * win::twipsPerPixel();
+    const int scrollBar = win::pixelsToTwips(GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_LE(cover.left(), text.left() + text.width() - scrollBar);
     EXPECT_GE(cover.left() + cover.width(), text.left() + text.width());
     EXPECT_LE(cover.top(), text.top());
