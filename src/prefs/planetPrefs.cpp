@@ -80,7 +80,7 @@ void PlanetPrefs::Form_Load() {
     const Batch batch(*this);  // the window is painted once, filled
     prefsResizingEnabled = false;
     prefsTabHeight = 0;
-    prefsIconSize = 600;
+    prefsIconSize = shownTabPictureSize();
     prefsLoaded = true;
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
@@ -388,6 +388,10 @@ bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
 void PlanetPrefs::showLastTab() {
     for (const PrefsTab& t : kPrefsTabs)
         if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
+}
+
+int PlanetPrefs::shownTabPictureSize() {
+    return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
 }
 
 void PlanetPrefs::setIconImages(const std::string& shade) {

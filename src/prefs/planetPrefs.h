@@ -56,6 +56,8 @@ public:
     void loadPrefsAboutText();
     // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
     void setIconImages(const std::string& shade);
+    // The tab picture set for the size the tab pictures are shown at now, in pixels.
+    int shownTabPictureSize();
     void setIconImagesDark() { setIconImages("dark"); }
     void setIconImagesLight() { setIconImages("light"); }
 

@@ -354,7 +354,7 @@ void PlanetPrefs::ResizeControls() {
 void PlanetPrefs::loadHigherResImages() {
     guarded(where("loadHigherResImages"), [this] {
         if (windowState() == 1 || !prefsResizingEnabled) return;
-        const int size = tabPictureSizeForWidth(width());
+        const int size = shownTabPictureSize();
         // The same size tag names the same files: decoding them again on every step of a drag would only
         // slow the drag down.
         if (size == prefsIconSize) return;
