@@ -73,6 +73,7 @@ constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     picture_.reset(loadHelpPicture(size_));
+    if (!picture_) size_ = {win::scaledPixels(size_.cx), win::scaledPixels(size_.cy)};
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));

@@ -14,6 +14,7 @@
 #include "prefs/about_text.h"
 #include "prefs/resize_rules.h"
 #include "prefs/theme_rules.h"
+#include "placement/screen.h"
 #include "util/files.h"
 #include "util/wide.h"
 
@@ -515,6 +516,53 @@ TEST_F(Presentation, TheDragKeepsTheProportionOnlyInResizingMode) {
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMLEFT, LPARAM(&r));
     EXPECT_EQ(r.right, 700);  // the left edge follows the pointer
+}
+
+// At every display scale the window is its 100-percent self scaled by DPI / 96: each control's place and
+// size (twips at the screen's DPI), each font (points at the screen's DPI), the window centred on the
+// screen, and the tab pictures of the set nearest to the pixels they are shown at (40 at 100 percent).
+TEST_F(Presentation, TheWindowFollowsTheDisplayScale) {
+    std::vector<std::string> sets;
+    for (const TabPictureSet& s : kTabPictureSets) sets.push_back("general-icon-light-" + std::to_string(s.tag) + ".jpg");
+    copyTabPictures(sets);
+    startWidget({{"skinTheme", "light"}, {"lastSelectedTab", "general"}});
+    determineScreenDimensions();
+    PlanetPrefs& p = loadedPrefs();
+    p.show();
+    wintest::pumpMessages();
+    const int dpi = win::logicalDpi();
+    const double perTwip = dpi / 1440.0;
+
+    int checked = 0, fonts = 0;
+    for (const auto& c : p.controls()) {
+        if (!c->hwnd()) continue;
+        SCOPED_TRACE(c->key());
+        RECT r = {};
+        GetWindowRect(c->hwnd(), &r);
+        MapWindowPoints(nullptr, GetParent(c->hwnd()), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_NEAR(r.left, c->left() * perTwip, 1);
+        EXPECT_NEAR(r.top, c->top() * perTwip, 1);
+        EXPECT_NEAR(r.right - r.left, c->width() * perTwip, 1);
+        if (c->kind() != Kind::ComboBox) EXPECT_NEAR(r.bottom - r.top, c->height() * perTwip, 1);
+        // Frames and pictures draw no text of the system's: they hold no font to ask for.
+        LOGFONTW lf = {};
+        if (GetObjectW(HFONT(SendMessageW(c->hwnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf)) {
+            EXPECT_NEAR(-lf.lfHeight, c->font().size * dpi / 72.0, 1);
+            ++fonts;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(fonts, 50);
+
+    RECT w = {};
+    GetWindowRect(p.hwnd(), &w);
+    EXPECT_NEAR((w.left + w.right) / 2.0, GetSystemMetrics(SM_CXSCREEN) / 2.0, 1);
+    EXPECT_NEAR((w.top + w.bottom) / 2.0, GetSystemMetrics(SM_CYSCREEN) / 2.0, 1);
+
+    const struct { int dpi, pixels; } nearest[] = {{96, 40}, {120, 49}, {144, 63}, {168, 67}, {192, 80}};
+    for (const auto& n : nearest)
+        if (n.dpi == dpi) EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, n.pixels);
 }
 
 TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
