@@ -19,16 +19,17 @@ namespace canvas {
 class ImageList {
 public:
     // Decodes a PNG (or anything GDI+ reads) into premultiplied pixels. A file that cannot be read
-    // simply leaves the key absent: drawing it then draws nothing.
-    bool add(const std::string& key, const std::string& path);
-    const Pixmap* get(const std::string& key) const;
+    // simply leaves the key absent: drawing it then draws nothing. A larger copy of the same picture,
+    // when one is named and can be read, is what drawing larger than the picture resamples from.
+    bool add(const std::string& key, const std::string& path, const std::string& largerPath = "");
+    const Pixmap* get(const std::string& key) const;  // the picture at its own size
     // The image at a given size, resampled once and kept until another size is asked for.
     const Pixmap* scaled(const std::string& key, int width, int height);
     void clear();
 
 private:
     struct Entry {
-        Pixmap original, sized, scratch;
+        Pixmap original, larger, sized, scratch;
     };
     std::map<std::string, Entry> entries_;
 };
