@@ -25,6 +25,8 @@
 #include "widget/frmTimer.h"
 #include "window/dpi.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -138,6 +140,30 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         LRESULT r = forms::ControlForm::handle(msg, wp, lp);
         Form_Resize();
         return r;
+    }
+    if (msg == WM_VSCROLL && scrollHeight_ > 0) {
+        RECT client = {};
+        GetClientRect(hwnd(), &client);
+        const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+        SCROLLINFO si = {};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_TRACKPOS;
+        GetScrollInfo(hwnd(), SB_VERT, &si);
+        switch (LOWORD(wp)) {
+        case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
+        case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
+        case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
+        case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
+        case SB_TOP: scrollTo(0); break;
+        case SB_BOTTOM: scrollTo(scrollHeight_); break;
+        }
+        return 0;
+    }
+    if (msg == WM_MOUSEWHEEL && scrollHeight_ > 0) {
+        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
+        return 0;
     }
     if (msg == WM_SIZING && prefsResizingEnabled) {
         // The drag itself keeps the proportion, so the window never shows a shape it will not keep. A
@@ -320,8 +346,48 @@ void PlanetPrefs::clearBorderStyle() {
     }
 }
 
+int PlanetPrefs::workAreaHeightTwips() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
+    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+}
+
+void PlanetPrefs::scrollTo(int pixels) {
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    const int most = std::max(0, scrollHeight_ - int(client.bottom));
+    pixels = std::max(0, std::min(pixels, most));
+    if (pixels != scrolledBy_)
+        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    scrolledBy_ = pixels;
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
+    si.nPos = scrolledBy_;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+}
+
+// Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
+// from the top, and a scroll bar is offered only while the contents are taller than the window.
+void PlanetPrefs::setScrollHeight(int contentPixels) {
+    scrollTo(0);
+    scrollHeight_ = contentPixels;
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
+    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+}
+
 void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
     guarded(where("picButtonMouseUpEvent"), [&] {
+        setScrollHeight(0);
         ctl(tab.imageClicked).setVisible(false);
         ctl(tab.image).setVisible(true);
         Control& save = ctl(C::btnSave);
@@ -347,7 +413,14 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         if (!prefsResizingEnabled) {
             prefsTabHeight =
                 fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
+            // A page taller than the work area (the About page at 150 percent on a 1080-line screen)
+            // gets the work area's height and a scroll bar, so its command buttons stay in reach.
+            const int contentHeight = prefsTabHeight - (height() - scaleHeight());
+            const int room = workAreaHeightTwips();
+            setScrollHeight(prefsTabHeight > room ? win::twipsToPixels(contentHeight) : 0);
+            if (prefsTabHeight > room) prefsTabHeight = room;
             setSize(width(), prefsTabHeight);
+            setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
         }
         const bool about = std::string(tab.key) == "about";
         ctl(C::lblAsterix).setVisible(!about);

@@ -149,6 +149,12 @@ private:
     bool filling_ = false;
     std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
+    // A page taller than the screen's work area scrolls: how far down it is scrolled, and how tall its
+    // contents are, in pixels (0: it fits, no scroll bar).
+    int scrolledBy_ = 0, scrollHeight_ = 0;
+    void setScrollHeight(int contentPixels);
+    int workAreaHeightTwips();
+    void scrollTo(int pixels);
     std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;

@@ -266,6 +266,8 @@ void PlanetPrefs::chkEnableResizing_Click() {
     const Where w = where("chkEnableResizing_Click");
     if (ctl(C::chkEnableResizing).value() == 1) {
         guarded(w, [this] {
+            // Scaling places every control from its recorded twips: nothing may be scrolled then.
+            setScrollHeight(0);
             prefsResizingEnabled = true;
             ctl(C::txtPrefsFontCurrentSize).setVisible(true);
             ctl(C::lblCurrentFontsTab).setVisible(true);

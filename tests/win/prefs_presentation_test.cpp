@@ -565,6 +565,43 @@ TEST_F(Presentation, TheWindowFollowsTheDisplayScale) {
         if (n.dpi == dpi) EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, n.pixels);
 }
 
+// Every page is in reach at every scale: a window taller than the work area (the About page at 150
+// percent on a 1080-line screen) is cut to it and scrolls; its command buttons can be brought onto it.
+TEST_F(Presentation, EveryPageFitsTheWorkAreaOrScrollsItsButtonsIntoReach) {
+    PlanetPrefs& p = openShown();
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(p.hwnd(), MONITOR_DEFAULTTOPRIMARY), &info));
+    const RECT work = info.rcWork;
+    int scrolled = 0;
+    for (const PrefsTab& t : kPrefsTabs) {
+        SCOPED_TRACE(t.key);
+        p.picButtonMouseUpEvent(t);
+        wintest::pumpMessages();
+        RECT w = {};
+        GetWindowRect(p.hwnd(), &w);
+        EXPECT_LE(w.bottom - w.top, work.bottom - work.top);
+        const bool scrolls = GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_VSCROLL;
+        SendMessageW(p.hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
+        RECT client = {}, save = {};
+        GetClientRect(p.hwnd(), &client);
+        GetWindowRect(p.at("btnSave").hwnd(), &save);
+        MapWindowPoints(nullptr, p.hwnd(), reinterpret_cast<POINT*>(&save), 2);
+        EXPECT_GE(save.top, 0);
+        EXPECT_LE(save.bottom, client.bottom) << (scrolls ? "scrolled to the bottom" : "no scroll bar");
+        // Back at the top the page's first control is where it was laid out.
+        SendMessageW(p.hwnd(), WM_VSCROLL, SB_TOP, 0);
+        RECT page = {};
+        GetWindowRect(p.at("fraGeneralButton").hwnd(), &page);
+        MapWindowPoints(nullptr, p.hwnd(), reinterpret_cast<POINT*>(&page), 2);
+        EXPECT_NEAR(page.top, win::twipsToPixels(p.at("fraGeneralButton").top()), 1);
+        scrolled += scrolls;
+    }
+    // At 100 percent every page fits a 1080-line screen; at 200 percent the tallest four do not.
+    if (win::logicalDpi() == 96) EXPECT_EQ(scrolled, 0);
+    if (win::logicalDpi() >= 192 && work.bottom - work.top <= 1080) EXPECT_EQ(scrolled, 4);
+}
+
 TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
     copyTabPictures({"general-icon-light-600.jpg", "general-icon-light-730.jpg"});
     PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}, {"skinTheme", "light"}});
