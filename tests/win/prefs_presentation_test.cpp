@@ -173,7 +173,16 @@ TEST_F(Presentation, HoverHelpFollowsEachFramesOwnGateAndLeavesWithTheWindow) {
         SCOPED_TRACE(std::string(prefsControlName(c.control)) + " tooltips " + c.tooltips + " balloons " + c.balloons);
         PlanetPrefs& p = openShown({{"enableTooltips", c.tooltips}, {"enableBalloonTooltips", c.balloons}});
         mouseMove(p.ctl(c.control));
+        // The balloon there is, if it is this frame's: the display's pointer may rest over another frame
+        // of the window (the larger window of a higher scale covers the middle of the screen), whose
+        // own help may then show.
         HWND balloon = currentToolTip();
+        if (balloon) {
+            TOOLINFOW tool = {};
+            tool.cbSize = TTTOOLINFOW_V1_SIZE;
+            SendMessageW(balloon, TTM_ENUMTOOLSW, 0, LPARAM(&tool));
+            if (HWND(tool.uId) != p.ctl(c.control).hwnd()) balloon = nullptr;
+        }
         EXPECT_EQ(balloon != nullptr, c.shown);
         if (balloon) {
             EXPECT_TRUE(GetWindowLongW(balloon, GWL_STYLE) & TTS_BALLOON);
