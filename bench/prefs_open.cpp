@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     };
     programStep(from);
     pump();
-    const int fromPictures = tabPictureSizeForWidth(p.width());
+    const int fromPictures = p.prefsIconSize;
     std::vector<double> stepMs, batchMs;
     int wrong = 0, toPictures = 0;
     for (int i = -2; i < rounds; ++i) {
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
         programStep(to);
         const double step = nowMs() - t;
         pump();
-        toPictures = tabPictureSizeForWidth(p.width());
+        toPictures = p.prefsIconSize;
         const ResizeTarget target = ResizeTarget::of(p);
         programStep(from);
         pump();

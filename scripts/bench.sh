@@ -14,6 +14,9 @@
 #   2. one Ctrl+wheel step at zoom 1.2 (zoom change, re-scale, render, present) against a bare present of
 #      exactly the rectangle that step presented (same size and place in a surface of the same size, the
 #      same per-pixel-alpha UpdateLayeredWindow), frame by frame in turn, in process (bench/wheel_step.exe).
+#   2b. the same step with the display at 200 percent (192 DPI; the prefix's LogPixels, then back to 96),
+#      where the planet is drawn at twice the pixels, against the step at 96 DPI; and both per million
+#      pixels presented.
 #   3. user+system CPU time of both programs idling side by side, over BENCH_RUNS windows of BENCH_IDLE_S.
 #   4. their resident memory (VmRSS), sampled at the end of each idle window.
 #   5. opening the preferences window (the menu command to the window's first complete paint) against a
@@ -188,6 +191,30 @@ runs_median() {  # FILE-PREFIX KEY
 runs_values() { cat "$1"-*.txt 2>/dev/null | sed -nE "s/^$2=(.*)/\1/p" | sort -u | tr '\n' ' '; }
 wheel() { runs_median "$work/wheel" "$1"; }
 
+# ---- 2b. the wheel step at 200 percent -------------------------------------------------------------------
+# Wine reads the DPI when its desktop process starts: the prefix's server is started again around it.
+bench_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; wineserver -p >/dev/null 2>&1
+}
+note "wheel step at 192 DPI: $runs runs of $frames steps"
+rm -f "$work"/wheel192-*.txt
+bench_dpi 192
+for r in $(seq 1 "$runs"); do
+  timeout -k 3 120 wine "$wheel_exe" "$image_win" "$frames" 2>>"$work/wheel.err" | tr -d '\r' >"$work/wheel192-$r.txt"
+done
+bench_dpi 96
+wheel192() { runs_median "$work/wheel192" "$1"; }
+# Milliseconds per million pixels presented: a step's median over the mean of the two areas it alternates.
+per_mpx() {  # FILE-PREFIX
+  local ms a b
+  ms=$(runs_median "$1" alternating_ms)
+  a=$(runs_values "$1" area_a | awk '{ print $1 }'); b=$(runs_values "$1" area_b | awk '{ print $1 }')
+  awk -v ms="$ms" -v a="$a" -v b="$b" 'BEGIN {
+    split(a, x, "x"); split(b, y, "x"); px = (x[1] * x[2] + y[1] * y[2]) / 2
+    if (ms == "" || px <= 0) print "n/a"; else printf "%.2f\n", ms / (px / 1e6) }'
+}
+
 # ---- 5 and 6. the preferences window ---------------------------------------------------------------------
 note "preferences: $runs runs of $prefs_rounds openings against a window of as many stock controls, and of resize steps"
 rm -f "$work"/prefs-*.txt
@@ -339,6 +366,8 @@ row "   launch to first frame, first start (settings deleted), ms" "$(median "${
 row "   the same, minimum of the $runs runs, ms" "$(minimum "${f_draw[@]}")" "$(minimum "${m_draw[@]}")"
 row "2. Ctrl+wheel step at zoom 1.2 (re-scale each), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_alternating_ms)"
 row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel bare_same_ms)"
+row "2b. the same step at 200 percent (192 DPI), ms/frame" "$(wheel192 alternating_ms)" "$(wheel alternating_ms)"
+row "   ms per million pixels presented, 192 DPI against 96 DPI" "$(per_mpx "$work/wheel192")" "$(per_mpx "$work/wheel")"
 row "3. CPU per ${idle_s} s idle (user+system, scheduler), ms" "$(median "${p_idle[@]}")" "$(median "${m_idle[@]}")"
 row "   from tick counts, all $runs windows together (10 ms steps), ms" "$p_cpu" "$m_cpu"
 row "4. resident memory while idle (VmRSS), MB" "$(median "${p_rssv[@]}")" "$(median "${m_rssv[@]}")"
@@ -350,6 +379,7 @@ if [ "$m_cpu" = "0.0" ] || [ "$(median "${m_idle[@]}")" = "0.0" ]; then
 fi
 echo "baselines: 1, 3, 4 bench/minimal_frame.exe (its timers: 2.5, 6 and 10 s, as the program's while idle);"
 echo "           2 UpdateLayeredWindow of exactly the rectangle each step presented, from a surface of the same size;"
+echo "           2b the program's own step at 96 DPI (the bare present's surface is not scaled: no baseline at 192);"
 echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close;"
 echo "           7 the same window, size and control rectangles and fonts, the controls in ONE deferred batch"
 exit 0

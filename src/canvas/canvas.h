@@ -19,16 +19,17 @@ namespace canvas {
 class ImageList {
 public:
     // Decodes a PNG (or anything GDI+ reads) into premultiplied pixels. A file that cannot be read
-    // simply leaves the key absent: drawing it then draws nothing.
-    bool add(const std::string& key, const std::string& path);
-    const Pixmap* get(const std::string& key) const;
+    // simply leaves the key absent: drawing it then draws nothing. A larger copy of the same picture,
+    // when one is named and can be read, is what drawing larger than the picture resamples from.
+    bool add(const std::string& key, const std::string& path, const std::string& largerPath = "");
+    const Pixmap* get(const std::string& key) const;  // the picture at its own size
     // The image at a given size, resampled once and kept until another size is asked for.
     const Pixmap* scaled(const std::string& key, int width, int height);
     void clear();
 
 private:
     struct Entry {
-        Pixmap original, sized, scratch;
+        Pixmap original, larger, sized, scratch;
     };
     std::map<std::string, Entry> entries_;
 };
@@ -127,6 +128,12 @@ void refreshToolTips();
 // Close) goes to `onClose`, or hides the form when nobody handles it. A window destroyed anyway is
 // built again on next use, with its styles, place and picture; one that was on screen comes back at
 // once, so a widget cannot be lost to a destruction the program did not ask for.
+//
+// A form keeps its physical size at every display scale: its size and its widgets' rectangles are
+// given in 96-DPI pixels, and widgets paint in those units through a context scaled by the display's
+// factor (images are resampled from their source at the size they are drawn, text is set at the
+// scaled size). On the screen a form speaks the screen's pixels: its position, width(), height() and
+// the pointer positions it reports, so dragging and stored positions need no conversion.
 class Form {
 public:
     Form(const std::string& caption, int width, int height);
@@ -139,8 +146,9 @@ public:
     bool hasWindow() const { return hwnd_ != nullptr; }
     float left() const { return left_; }
     float top() const { return top_; }
-    int width() const { return width_; }
+    int width() const { return width_; }    // screen pixels
     int height() const { return height_; }
+    double scale() const { return scale_; }  // screen pixels per 96-DPI pixel
     void move(float left, float top);
     void setLeft(float v) { move(v, top_); }
     void setTop(float v) { move(left_, v); }
@@ -175,7 +183,9 @@ private:
     void windowLost();
     void present(const Rect& box);
     void placeWindow();
-    Widget* widgetAt(float x, float y);
+    // The widget under a point of the window, in screen pixels; `x` and `y` become 96-DPI pixels
+    // inside that widget.
+    Widget* widgetAt(float& x, float& y);
     void toLogical(float& x, float& y) const;
 
     std::wstring caption_;
@@ -192,6 +202,7 @@ private:
     PixelView view_{};
     std::unique_ptr<TextSurface> text_;  // over the DIB: goes before it
     float left_ = 0, top_ = 0;
+    double scale_;
     int width_, height_;
     Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents
     bool pending_ = false;

@@ -1,5 +1,6 @@
 #include "canvas/canvas.h"
 #include "util/wide.h"
+#include "window/dpi_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,10 @@ void Context::drawText(double x, double y, double w, double h, const std::string
     if (face.empty()) return;
     Gdiplus::FontFamily family(face.c_str());
     const int style = (font_.bold ? Gdiplus::FontStyleBold : 0) | (font_.italic ? Gdiplus::FontStyleItalic : 0);
-    Gdiplus::Font f(&family, Gdiplus::REAL(font_.size * std::fabs(t_.sy)), style, Gdiplus::UnitPoint);
+    // Points are counted at 96 DPI and scaled with everything else the context draws: the surface's
+    // own resolution (the screen's, on some systems) must not scale the text a second time.
+    const double pixels = font_.size * win::kDesignDpi / 72.0 * std::fabs(t_.sy);
+    Gdiplus::Font f(&family, Gdiplus::REAL(pixels), style, Gdiplus::UnitPixel);
     Gdiplus::StringFormat format;
     static const Gdiplus::StringAlignment kAlign[] = {Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar,
                                                       Gdiplus::StringAlignmentCenter};

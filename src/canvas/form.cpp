@@ -42,21 +42,22 @@ void Widget::setToolTipText(const std::string& text) {
 }
 
 Form::Form(const std::string& caption, int width, int height)
-    : caption_(orvelle::toWide(caption)), width_(width), height_(height) {
+    : caption_(orvelle::toWide(caption)), scale_(win::scaleFactor()), width_(win::scaledPixels(width)),
+      height_(win::scaledPixels(height)) {
     win::registerClass(kFormClass, &win::proc<&Form::proc>, CS_DBLCLKS);
     // The window itself is made at its first use (hwnd()): a form that start-up only prepares, like the
     // about panel, costs a launch no window.
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;  // top-down rows
+    bi.bmiHeader.biWidth = width_;
+    bi.bmiHeader.biHeight = -height_;  // top-down rows
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     dib_.reset(CreateDIBSection(memDC_.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (dib_) {
         dibSelected_ = std::make_unique<win::Selection>(memDC_.get(), dib_.get());
-        view_ = {static_cast<uint32_t*>(bits), width, height, width};
+        view_ = {static_cast<uint32_t*>(bits), width_, height_, width_};
     }
     liveForms().push_back(this);
 }
@@ -187,6 +188,7 @@ void Form::renderNow() {
         if (!w->onPaint) continue;
         if (!text_) text_ = std::make_unique<TextSurface>(view_);
         Context cc(view_, images(), text_.get());
+        cc.scale(scale_, scale_);
         cc.translate(w->rect.x, w->rect.y);
         w->onPaint(cc, w->rect.x, w->rect.y, w->rect.w, w->rect.h);
         touched = unite(touched, cc.touched());
@@ -221,10 +223,15 @@ void Form::toLogical(float& x, float& y) const {
     y = float(short(HIWORD(pos))) - top_;
 }
 
-Widget* Form::widgetAt(float x, float y) {
+Widget* Form::widgetAt(float& x, float& y) {
+    const float dx = float(x / scale_), dy = float(y / scale_);
     for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
         const Rect& r = (*it)->rect;
-        if (x >= r.x && y >= r.y && x < r.right() && y < r.bottom()) return it->get();
+        if (dx >= r.x && dy >= r.y && dx < r.right() && dy < r.bottom()) {
+            x = dx - float(r.x);
+            y = dy - float(r.y);
+            return it->get();
+        }
     }
     return nullptr;
 }
@@ -325,7 +332,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
             msg == WM_LBUTTONDOWN ? 1 : (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) ? 2 : 4;
         if (button == 1) SetCapture(hwnd_);
         if (Widget* w = widgetAt(x, y))
-            if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x - w->rect.x, y - w->rect.y);
+            if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x, y);
         return 0;
     }
     case WM_LBUTTONUP:
@@ -349,7 +356,8 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         const int lines = wheelRemainder_ / WHEEL_DELTA;
         wheelRemainder_ -= lines * WHEEL_DELTA;
         if (lines == 0) return 0;
-        if (Widget* w = widgetAt(x, y))
+        float inX = x, inY = y;
+        if (Widget* w = widgetAt(inX, inY))
             // Turning the wheel towards the user counts as positive lines.
             if (w->onMouseWheel) w->onMouseWheel(int(LOWORD(wp)), 0, -lines, x, y);
         return 0;

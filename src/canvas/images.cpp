@@ -11,8 +11,7 @@ ImageList& images() {
     return list;
 }
 
-bool ImageList::add(const std::string& key, const std::string& path) {
-    entries_.erase(key);
+static bool decode(const std::string& path, Pixmap& out) {
     std::unique_ptr<Gdiplus::Bitmap> bmp(Gdiplus::Bitmap::FromFile(orvelle::toWide(path).c_str()));
     if (!bmp || bmp->GetLastStatus() != Gdiplus::Ok) return false;
     const int w = int(bmp->GetWidth()), h = int(bmp->GetHeight());
@@ -28,7 +27,17 @@ bool ImageList::add(const std::string& key, const std::string& path) {
                       PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
         return false;
     bmp->UnlockBits(&data);
-    entries_[key].original = std::move(px);
+    out = std::move(px);
+    return true;
+}
+
+bool ImageList::add(const std::string& key, const std::string& path, const std::string& largerPath) {
+    entries_.erase(key);
+    Pixmap original;
+    if (!decode(path, original)) return false;
+    Entry& e = entries_[key];
+    e.original = std::move(original);
+    if (!largerPath.empty()) decode(largerPath, e.larger);
     return true;
 }
 
@@ -41,9 +50,12 @@ const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
     auto it = entries_.find(key);
     if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
     Entry& e = it->second;
-    if (width == e.original.width && height == e.original.height) return &e.original;
+    // Larger than the picture, the larger copy (if any) is the source: it has the detail to show.
+    const bool fromLarger = e.larger.width > 0 && (width > e.original.width || height > e.original.height);
+    const Pixmap& source = fromLarger ? e.larger : e.original;
+    if (width == source.width && height == source.height) return &source;
     if (e.sized.width != width || e.sized.height != height)
-        resampleInto(e.original, width, height, e.sized, e.scratch);
+        resampleInto(source, width, height, e.sized, e.scratch);
     return &e.sized;
 }
 

@@ -1,5 +1,9 @@
 #include "menu/command_rules.h"
 
+#include "window/dpi_rules.h"
+
+#include <cmath>
+
 namespace orvelle {
 
 double centredOrigin(double screen, double size) { return screen / 2 - size / 2; }
@@ -7,8 +11,10 @@ double centredOrigin(double screen, double size) { return screen / 2 - size / 2;
 TwipsPoint prefsPlacement(const PrefsPlacementInput& in) {
     TwipsPoint p{in.prefsLeft, in.prefsTop};
     if (p.left == 0) {
-        const double reach = (in.widgetLeft + in.widgetWidth) * in.twipsPerPixelX + 200 + in.prefsWidth;
-        if (reach > in.screenWidthTwips) p.left = int(in.widgetLeft * in.twipsPerPixelX - (in.prefsWidth + 200));
+        const int widgetLeft = win::pixelsToTwipsAt(int(std::lround(in.widgetLeft)), in.dpi);
+        const int widgetRight = win::pixelsToTwipsAt(int(std::lround(in.widgetLeft + in.widgetWidth)), in.dpi);
+        const double reach = double(widgetRight) + 200 + in.prefsWidth;
+        if (reach > in.screenWidthTwips) p.left = widgetLeft - (in.prefsWidth + 200);
     }
     if (p.left < 0) p.left = 0;
     if (p.top < 0) p.top = 0;

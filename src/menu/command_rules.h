@@ -9,7 +9,7 @@ double centredOrigin(double screen, double size);
 struct PrefsPlacementInput {
     int prefsLeft, prefsTop, prefsWidth;  // twips, after the remembered position was applied
     float widgetLeft, widgetWidth;         // pixels
-    int twipsPerPixelX, screenWidthTwips;
+    int dpi, screenWidthTwips;
 };
 struct TwipsPoint {
     int left, top;

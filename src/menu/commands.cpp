@@ -17,6 +17,7 @@
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
+#include "window/dpi.h"
 
 #include <functional>
 
@@ -115,7 +116,7 @@ void placeAndShowPrefs(forms::Form& prefs) {
     readPrefsPosition(prefs);
     const canvas::Form& widget = widgetWindow();
     const TwipsPoint at = prefsPlacement({prefs.left(), prefs.top(), prefs.width(), widget.left(),
-                                          float(widget.width()), g.screenTwipsPerPixelX, g.screenWidthTwips});
+                                          float(widget.width()), win::logicalDpi(), g.screenWidthTwips});
     prefs.setLeft(at.left);
     prefs.setTop(at.top);
     prefs.show();

@@ -36,8 +36,23 @@ HBITMAP loadHelpPicture(SIZE& size) {
     {
         Gdiplus::Bitmap decoded(stream);
         if (decoded.GetLastStatus() == Gdiplus::Ok) {
-            size = {LONG(decoded.GetWidth()), LONG(decoded.GetHeight())};
-            decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
+            // The picture's pixels are laid out for 96 DPI. On a larger scale it is resampled once, here,
+            // to the size it is shown at, so painting stays a plain copy.
+            const int w = int(decoded.GetWidth()), h = int(decoded.GetHeight());
+            size = {win::scaledPixels(w), win::scaledPixels(h)};
+            if (size.cx == w && size.cy == h) {
+                decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
+            } else {
+                Gdiplus::Bitmap sized(size.cx, size.cy, PixelFormat24bppRGB);
+                Gdiplus::Graphics graphics(&sized);
+                graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+                graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+                Gdiplus::ImageAttributes edges;  // no dark seam from samples beyond the picture's edge
+                edges.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+                graphics.DrawImage(&decoded, Gdiplus::Rect(0, 0, size.cx, size.cy), 0, 0, w, h, Gdiplus::UnitPixel,
+                                   &edges);
+                sized.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
+            }
         }
     }
     stream->Release();
@@ -58,6 +73,7 @@ constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     picture_.reset(loadHelpPicture(size_));
+    if (!picture_) size_ = {win::scaledPixels(size_.cx), win::scaledPixels(size_.cy)};
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));

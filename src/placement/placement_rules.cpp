@@ -1,6 +1,7 @@
 #include "placement/placement_rules.h"
 
 #include "settings/numbers.h"
+#include "window/dpi_rules.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ bool hiddenInOrientation(const std::string& aspectHidden, const std::string& ori
 }
 
 Placement placeForScreen(float left, float top, int32_t W, int32_t H, const PlacementSettings& s,
-                         const std::vector<MonitorRect>& monitors) {
+                         const std::vector<MonitorRect>& monitors, int dpi) {
     Placement p{left, top, W > H ? "landscape" : "portrait", false};
     if (p.orientation == "landscape") {
         if (s.widgetLandscape == "1" && !s.landscapeHoffset.empty()) {
@@ -30,8 +31,8 @@ Placement placeForScreen(float left, float top, int32_t W, int32_t H, const Plac
         }
     }
     p.hidePlanet = hiddenInOrientation(s.aspectHidden, p.orientation);
-    if (monitors.size() > 1) keepOnScreen(p.left, p.top, monitors);
-    else keepOnScreen(p.left, p.top, {MonitorRect{0, 0, W, H}});
+    if (monitors.size() > 1) keepOnScreen(p.left, p.top, monitors, dpi);
+    else keepOnScreen(p.left, p.top, {MonitorRect{0, 0, W, H}}, dpi);
     return p;
 }
 
@@ -61,8 +62,10 @@ const MonitorRect& monitorFor(const std::vector<MonitorRect>& monitors, float x,
 
 }  // namespace
 
-void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monitors) {
+void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monitors, int dpi) {
     if (monitors.empty()) return;
+    const int inset = win::scaledPixelsAt(10, dpi), reach = win::scaledPixelsAt(50, dpi),
+              back = win::scaledPixelsAt(150, dpi);
     const MonitorRect m = monitorFor(monitors, left, top);
     auto onSomeMonitor = [&](float x, float y) {
         for (const MonitorRect& other : monitors)
@@ -73,10 +76,10 @@ void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monit
     // Past the right or bottom edge, the widget stays where another monitor carries on beyond that
     // edge, so one that spans two monitors is not pulled back onto the first. On a single screen the
     // spot 50 pixels on is never on a monitor when the test fires, and the rules are the plain ones.
-    if (left < m.left) left = static_cast<float>(m.left + 10);
+    if (left < m.left) left = static_cast<float>(m.left + inset);
     if (top < m.top) top = static_cast<float>(m.top);
-    if (left > m.right - 50 && !onSomeMonitor(left + 50, top)) left = static_cast<float>(m.right - 150);
-    if (top > m.bottom - 50 && !onSomeMonitor(left, top + 50)) top = static_cast<float>(m.bottom - 150);
+    if (left > m.right - reach && !onSomeMonitor(left + reach, top)) left = static_cast<float>(m.right - back);
+    if (top > m.bottom - reach && !onSomeMonitor(left, top + reach)) top = static_cast<float>(m.bottom - back);
 }
 
 }  // namespace orvelle

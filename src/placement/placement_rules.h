@@ -34,10 +34,11 @@ struct MonitorRect {
 // Whether aspectHidden hides the widget in this orientation ("landscape" or "portrait").
 bool hiddenInOrientation(const std::string& aspectHidden, const std::string& orientation);
 
+// The keep-on-screen margins are lengths at 96 DPI, scaled to the display's `dpi` as the widget is.
 Placement placeForScreen(float left, float top, int32_t screenWidth, int32_t screenHeight,
-                         const PlacementSettings& s, const std::vector<MonitorRect>& monitors = {});
+                         const PlacementSettings& s, const std::vector<MonitorRect>& monitors = {}, int dpi = 96);
 
 // The keep-on-screen step alone: moves (left, top) back onto the monitors.
-void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monitors);
+void keepOnScreen(float& left, float& top, const std::vector<MonitorRect>& monitors, int dpi = 96);
 
 }  // namespace orvelle

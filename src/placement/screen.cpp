@@ -10,8 +10,6 @@
 
 #include <windows.h>
 
-#include <limits>
-
 namespace orvelle {
 
 static constexpr ModuleOf where{ModuleKind::Module, "modScreen"};
@@ -25,11 +23,10 @@ void measureScreenPixels() {
     g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
 }
 
-static int32_t checkedProduct(int32_t a, int32_t b) {
-    const long long p = static_cast<long long>(a) * b;
-    if (p > std::numeric_limits<int32_t>::max() || p < std::numeric_limits<int32_t>::min())
-        throw AppError(errOverflow, "Overflow");
-    return int32_t(p);
+static int32_t checkedTwips(int32_t pixels) {
+    const int32_t twips = win::pixelsToTwips(pixels);
+    if (pixels > 0 && twips < 0) throw AppError(errOverflow, "Overflow");
+    return twips;
 }
 
 void determineScreenDimensions() {
@@ -37,8 +34,10 @@ void determineScreenDimensions() {
         g.screenTwipsPerPixelX = roundHalfEven(fTwipsPerPixelX());
         g.screenTwipsPerPixelY = roundHalfEven(fTwipsPerPixelY());
         measureScreenPixels();
-        g.screenHeightTwips = checkedProduct(g.screenHeightPixels, g.screenTwipsPerPixelY);
-        g.screenWidthTwips = checkedProduct(g.screenWidthPixels, g.screenTwipsPerPixelX);
+        // The twips sizes come from the conversion every window uses, not from the rounded factors: at
+        // 192 DPI a pixel is 7.5 twips, and 8 would put the centre of the screen 64 pixels to the right.
+        g.screenHeightTwips = checkedTwips(g.screenHeightPixels);
+        g.screenWidthTwips = checkedTwips(g.screenWidthPixels);
         g.oldScreenHeightPixels = g.screenHeightPixels;
         g.oldScreenWidthPixels = g.screenWidthPixels;
     });

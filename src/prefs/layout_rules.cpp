@@ -1,6 +1,7 @@
 #include "prefs/layout_rules.h"
 
 #include "prefs/control_rules.h"
+#include "prefs/theme_rules.h"
 
 #include <cstring>
 
@@ -44,8 +45,14 @@ CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int sav
 }
 
 std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag, bool clicked) {
-    return stem + "-icon-" + shade + "-" + std::to_string(clicked ? 600 : sizeTag) + (clicked ? "-clicked" : "") +
-           ".jpg";
+    if (clicked) {
+        // The pressed picture of the set nearest in pixels to the normal one it stands in for.
+        int pixels = 0;
+        for (const TabPictureSet& set : kTabPictureSets)
+            if (set.tag == sizeTag) pixels = set.pixels;
+        sizeTag = tabPictureSizeForPixels(pixels, true);
+    }
+    return stem + "-icon-" + shade + "-" + std::to_string(sizeTag) + (clicked ? "-clicked" : "") + ".jpg";
 }
 
 }  // namespace orvelle

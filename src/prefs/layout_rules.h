@@ -41,7 +41,8 @@ struct CommandRow {
 };
 CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int saveWidth);
 
-// A tab picture file name: "general-icon-dark-600.jpg", or with "-clicked" before the extension.
+// A tab picture file name: "general-icon-dark-600.jpg", or with "-clicked" before the extension, where
+// the pressed picture is that of the nearest set that has one.
 std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag, bool clicked);
 
 }  // namespace orvelle

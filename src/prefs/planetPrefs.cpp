@@ -25,6 +25,8 @@
 #include "window/dpi.h"
 #include "window/loop.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -80,7 +82,7 @@ void PlanetPrefs::Form_Load() {
     const Batch batch(*this);  // the window is painted once, filled
     prefsResizingEnabled = false;
     prefsTabHeight = 0;
-    prefsIconSize = 600;
+    prefsIconSize = shownTabPictureSize();
     prefsLoaded = true;
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
@@ -122,11 +124,11 @@ void PlanetPrefs::Form_Resize() {
                                smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
-        const int wantW = d.setWidth ? int(std::lround(double(d.width) / tppX)) : width() / tppX;
-        const int wantH = d.setHeight ? int(std::lround(double(d.height) / tppY)) : height() / tppY;
-        if (wantW == width() / tppX && wantH == height() / tppY) return;
-        setSize(wantW * tppX, wantH * tppY);
+        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
+        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
+        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
+        if (wantW == nowW && wantH == nowH) return;
+        setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
         // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
         // handling of its own message, and under Wine a size set there stays the program's idea and
         // never reaches the screen: the window would show one size and lay out, and take clicks, for
@@ -162,15 +164,40 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         Form_Resize();
         return r;
     }
+    if (msg == WM_VSCROLL && scrollHeight_ > 0) {
+        RECT client = {};
+        GetClientRect(hwnd(), &client);
+        const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+        SCROLLINFO si = {};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_TRACKPOS;
+        GetScrollInfo(hwnd(), SB_VERT, &si);
+        switch (LOWORD(wp)) {
+        case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
+        case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
+        case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
+        case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
+        case SB_TOP: scrollTo(0); break;
+        case SB_BOTTOM: scrollTo(scrollHeight_); break;
+        }
+        return 0;
+    }
+    if (msg == WM_MOUSEWHEEL && scrollHeight_ > 0) {
+        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
+        return 0;
+    }
     if (msg == WM_SIZING && prefsResizingEnabled) {
         // The drag itself keeps the proportion and the floor, so the window never shows a shape it will
-        // not keep. The floor is not also given as the smallest tracking size: the default handling
-        // would then clamp a size the window manager gave before `Form_Resize` sees it, and under Wine
-        // such a clamped size stays the program's own while the screen keeps the smaller window.
+        // not keep. A proportion is the same in pixels as in twips: kept in pixels, it needs no factor
+        // between them, which at some scales is no whole number. The floor is not also given as the
+        // smallest tracking size: the default handling would then clamp a size the window manager gave
+        // before `Form_Resize` sees it, and under Wine such a clamped size stays the program's own while
+        // the screen keeps the smaller window.
         RECT& r = *reinterpret_cast<RECT*>(lp);
-        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp),
-                                                          win::twipsPerPixel(), win::twipsPerPixel(),
-                                                          smallestResizingHeight());
+        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp), 1, 1,
+                                                          win::twipsToPixels(smallestResizingHeight()));
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
     }
@@ -346,8 +373,48 @@ void PlanetPrefs::clearBorderStyle() {
     }
 }
 
+int PlanetPrefs::workAreaHeightTwips() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
+    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+}
+
+void PlanetPrefs::scrollTo(int pixels) {
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    const int most = std::max(0, scrollHeight_ - int(client.bottom));
+    pixels = std::max(0, std::min(pixels, most));
+    if (pixels != scrolledBy_)
+        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    scrolledBy_ = pixels;
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
+    si.nPos = scrolledBy_;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+}
+
+// Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
+// from the top, and a scroll bar is offered only while the contents are taller than the window.
+void PlanetPrefs::setScrollHeight(int contentPixels) {
+    scrollTo(0);
+    scrollHeight_ = contentPixels;
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
+    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+}
+
 void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
     guarded(where("picButtonMouseUpEvent"), [&] {
+        setScrollHeight(0);
         ctl(tab.imageClicked).setVisible(false);
         ctl(tab.image).setVisible(true);
         Control& save = ctl(C::btnSave);
@@ -373,7 +440,14 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         if (!prefsResizingEnabled) {
             prefsTabHeight =
                 fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
+            // A page taller than the work area (the About page at 150 percent on a 1080-line screen)
+            // gets the work area's height and a scroll bar, so its command buttons stay in reach.
+            const int contentHeight = prefsTabHeight - (height() - scaleHeight());
+            const int room = workAreaHeightTwips();
+            setScrollHeight(prefsTabHeight > room ? win::twipsToPixels(contentHeight) : 0);
+            if (prefsTabHeight > room) prefsTabHeight = room;
             setSize(width(), prefsTabHeight);
+            setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
         }
         const bool about = std::string(tab.key) == "about";
         ctl(C::lblAsterix).setVisible(!about);
@@ -414,6 +488,10 @@ bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
 void PlanetPrefs::showLastTab() {
     for (const PrefsTab& t : kPrefsTabs)
         if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
+}
+
+int PlanetPrefs::shownTabPictureSize() {
+    return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
 }
 
 void PlanetPrefs::setIconImages(const std::string& shade) {

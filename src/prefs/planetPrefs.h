@@ -56,6 +56,8 @@ public:
     void loadPrefsAboutText();
     // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
     void setIconImages(const std::string& shade);
+    // The tab picture set for the size the tab pictures are shown at now, in pixels.
+    int shownTabPictureSize();
     void setIconImagesDark() { setIconImages("dark"); }
     void setIconImagesLight() { setIconImages("light"); }
 
@@ -150,6 +152,12 @@ private:
     std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
     bool showSizeSoon_ = false;  // the corrected size is handed to the screen from the message loop
+    // A page taller than the screen's work area scrolls: how far down it is scrolled, and how tall its
+    // contents are, in pixels (0: it fits, no scroll bar).
+    int scrolledBy_ = 0, scrollHeight_ = 0;
+    void setScrollHeight(int contentPixels);
+    int workAreaHeightTwips();
+    void scrollTo(int pixels);
     std::shared_ptr<const bool> open_;
     forms::PopupMenu menu_;
     ProportionalLayout layout_;

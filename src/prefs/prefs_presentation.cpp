@@ -266,6 +266,8 @@ void PlanetPrefs::chkEnableResizing_Click() {
     const Where w = where("chkEnableResizing_Click");
     if (ctl(C::chkEnableResizing).value() == 1) {
         guarded(w, [this] {
+            // Scaling places every control from its recorded twips: nothing may be scrolled then.
+            setScrollHeight(0);
             prefsResizingEnabled = true;
             ctl(C::txtPrefsFontCurrentSize).setVisible(true);
             ctl(C::lblCurrentFontsTab).setVisible(true);
@@ -354,7 +356,7 @@ void PlanetPrefs::ResizeControls() {
 void PlanetPrefs::loadHigherResImages() {
     guarded(where("loadHigherResImages"), [this] {
         if (windowState() == 1 || !prefsResizingEnabled) return;
-        const int size = tabPictureSizeForWidth(width());
+        const int size = shownTabPictureSize();
         // The same size tag names the same files: decoding them again on every step of a drag would only
         // slow the drag down.
         if (size == prefsIconSize) return;

@@ -1,5 +1,7 @@
 #include "prefs/theme_rules.h"
 
+#include <cstdlib>
+
 namespace orvelle {
 
 bool isDarkShade(int red) { return red == kDarkShade.red; }
@@ -96,13 +98,14 @@ ThemeStep loadThemeStep(const std::string& skinTheme, bool classicThemeCapable, 
     return step;
 }
 
-int tabPictureSizeForWidth(int windowWidthTwips) {
-    static const struct { int fromWidth, sizeTag; } kSteps[] = {
-        {15000, 1010}, {13500, 940}, {12000, 834}, {10500, 730},
-    };
-    for (const auto& step : kSteps)
-        if (windowWidthTwips >= step.fromWidth) return step.sizeTag;
-    return 600;
+int tabPictureSizeForPixels(int shownPixels, bool pressed) {
+    const TabPictureSet* best = nullptr;
+    for (const TabPictureSet& set : kTabPictureSets) {
+        if (pressed && !set.pressed) continue;
+        const int off = std::abs(set.pixels - shownPixels);
+        if (!best || off <= std::abs(best->pixels - shownPixels)) best = &set;
+    }
+    return best->tag;
 }
 
 }  // namespace orvelle

@@ -89,7 +89,19 @@ ThemeStep loadThemeStep(const std::string& skinTheme, bool classicThemeCapable, 
 // Folder of the tab pictures under the program folder.
 constexpr const char* kTabPictureFolder = "\\resources\\images\\";
 
-// The size tag of the normal tab pictures for an outer window width in twips.
-int tabPictureSizeForWidth(int windowWidthTwips);
+// The sets of tab pictures: a size tag (the file names' number: twips at 100 percent) and the pixels
+// square its pictures are drawn in. The pressed pictures come in two of the sets only.
+struct TabPictureSet {
+    int tag, pixels;
+    bool pressed;
+};
+constexpr TabPictureSet kTabPictureSets[] = {
+    {600, 40, true}, {730, 49, false}, {834, 56, false}, {940, 63, false}, {1010, 67, false}, {1200, 80, true},
+};
+
+// The set whose pictures are nearest in pixels to the size they are shown at (the larger on a tie), so
+// a picture is stretched as little as can be at every display scale and window size. `pressed` looks
+// only at the sets that have pressed pictures.
+int tabPictureSizeForPixels(int shownPixels, bool pressed = false);
 
 }  // namespace orvelle

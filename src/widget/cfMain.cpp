@@ -11,6 +11,7 @@
 #include "widget/cwPlanet.h"
 #include "widget/planet_rules.h"
 #include "widget/widget_links.h"
+#include "window/dpi.h"
 #include "window/edge.h"
 
 #include <windows.h>
@@ -148,7 +149,10 @@ void addImagesToImageList() {
 
 void addAboutImageToImageList() {
     guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
-        canvas::images().add("about", programFolder() + "\\Resources\\images\\about.png");
+        // The double-size copy is read only where the display is scaled up: at 100 percent it would
+        // cost memory and start-up time for nothing.
+        const std::string folder = programFolder() + "\\Resources\\images\\";
+        canvas::images().add("about", folder + "about.png", win::scaleFactor() > 1 ? folder + "about-2x.png" : "");
     });
 }
 

@@ -6,6 +6,7 @@
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
+#include "window/dpi.h"
 
 namespace orvelle {
 
@@ -18,7 +19,7 @@ void mainScreen() {
         const Placement p = placeForScreen(form.left(), form.top(), g.screenWidthPixels, g.screenHeightPixels,
                                            {s.widgetLandscape, s.landscapeHoffset, s.landscapeYoffset,
                                             s.widgetPortrait, s.portraitHoffset, s.portraitYoffset, s.aspectHidden},
-                                           monitorRects());
+                                           monitorRects(), win::logicalDpi());
         g.screenOrientation = p.orientation;
         // No repaint here: the planet disappears at its next paint.
         if (p.hidePlanet && planetWidget) planetWidget->setOpacity(0);

@@ -6,14 +6,21 @@
 
 namespace win {
 
-int logicalDpi() {
+static int measuredDpi() {
     const WindowDC screen(nullptr);
     const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
-    return dpi > 0 ? dpi : 96;
+    return dpi > 0 ? dpi : kDesignDpi;
 }
 
-int twipsToPixels(int twips) { return MulDiv(twips, logicalDpi(), 1440); }
-int pixelsToTwips(int pixels) { return MulDiv(pixels, 1440, logicalDpi()); }
-int twipsPerPixel() { return MulDiv(1, 1440, logicalDpi()); }
+int logicalDpi() {
+    static const int dpi = measuredDpi();
+    return dpi;
+}
+
+int twipsToPixels(int twips) { return twipsToPixelsAt(twips, logicalDpi()); }
+int pixelsToTwips(int pixels) { return pixelsToTwipsAt(pixels, logicalDpi()); }
+int scaledPixels(int designPixels) { return scaledPixelsAt(designPixels, logicalDpi()); }
+int designPixels(int pixels) { return designPixelsAt(pixels, logicalDpi()); }
+double scaleFactor() { return double(logicalDpi()) / kDesignDpi; }
 
 }  // namespace win

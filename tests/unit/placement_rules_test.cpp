@@ -122,3 +122,21 @@ TEST(PlaceForScreen, OrientationIsThePrimaryScreensWhateverTheMonitors) {
     const Placement alone = placeForScreen(500, 600, 1080, 1920, portraitAt);
     EXPECT_FLOAT_EQ(alone.left, 930);
 }
+
+// The margins are the widget's lengths: at 200 percent they are twice as many pixels, the same distance
+// on the glass. The edges themselves stay where they are.
+TEST(KeepOnScreen, MarginsScaleWithTheDisplay) {
+    const std::vector<MonitorRect> screen{{0, 0, 1920, 1080}};
+    const struct { int dpi; float left, top, wantLeft, wantTop; } cases[] = {
+        {96, -300, -5, 10, 0},       {192, -300, -5, 20, 0},      {144, -300, 40, 15, 40},
+        {96, 1871, 1031, 1770, 930}, {192, 1871, 1031, 1620, 780}, {192, 1821, 981, 1620, 780},
+        {192, 1820, 980, 1820, 980}, {120, 1858, 1018, 1732, 892}, {168, 1832, 992, 1832, 992}, {168, 1833, 993, 1657, 817},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " dpi at " << c.left << ", " << c.top);
+        float l = c.left, t = c.top;
+        keepOnScreen(l, t, screen, c.dpi);
+        EXPECT_FLOAT_EQ(l, c.wantLeft);
+        EXPECT_FLOAT_EQ(t, c.wantTop);
+    }
+}

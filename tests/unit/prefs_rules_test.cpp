@@ -129,8 +129,10 @@ TEST(PrefsLayout, TabsInScreenOrderAndPicturesNamedByShadeAndSize) {
     EXPECT_EQ(prefsTab(PrefsPage::Window).pictureStem, std::string("windows"));
     EXPECT_EQ(tabPictureFile("general", "dark", 600, false), "general-icon-dark-600.jpg");
     EXPECT_EQ(tabPictureFile("general", "dark", 600, true), "general-icon-dark-600-clicked.jpg");
-    // The pressed pictures exist at one size only.
-    EXPECT_EQ(tabPictureFile("about", "light", 1010, true), "about-icon-light-600-clicked.jpg");
+    // The pressed pictures exist in two sets: the one nearer in pixels stands in.
+    EXPECT_EQ(tabPictureFile("about", "light", 1010, true), "about-icon-light-1200-clicked.jpg");
+    EXPECT_EQ(tabPictureFile("about", "light", 1200, true), "about-icon-light-1200-clicked.jpg");
+    EXPECT_EQ(tabPictureFile("about", "light", 834, true), "about-icon-light-600-clicked.jpg");
     EXPECT_EQ(tabPictureFile("about", "light", 1010, false), "about-icon-light-1010.jpg");
     EXPECT_EQ(tabPictureFile("windows", "light", 1010, false), "windows-icon-light-1010.jpg");
     EXPECT_EQ(tabPictureFile("windows", "light", 730, true), "windows-icon-light-600-clicked.jpg");

@@ -177,13 +177,18 @@ TEST(ThemeSteps, AtLoad) {
     }
 }
 
-TEST(TabPictures, SizeTagByWindowWidth) {
-    const struct { int width, tag; } cases[] = {
-        {0, 600},      {9090, 600},   {10499, 600}, {10500, 730},  {11999, 730}, {12000, 834},
-        {13499, 834},  {13500, 940},  {14999, 940}, {15000, 1010}, {40000, 1010}, {-5, 600},
+// A tab picture's 600 twips are 40, 50, 60, 70 and 80 pixels at 100 to 200 percent; corner resizing
+// draws them at any size between.
+TEST(TabPictures, TheSetNearestInPixelsToTheSizeShown) {
+    const struct { int pixels, tag, pressedTag; } cases[] = {
+        {40, 600, 600},   {50, 730, 600},   {60, 940, 1200},  {70, 1010, 1200}, {80, 1200, 1200},
+        {0, 600, 600},    {44, 600, 600},   {45, 730, 600},   {52, 730, 600},   {53, 834, 600},
+        {59, 834, 600},   {60, 940, 1200},  {65, 1010, 1200}, {73, 1010, 1200}, {74, 1200, 1200},
+        {400, 1200, 1200}, {-5, 600, 600},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(tabPictureSizeForWidth(c.width), c.tag);
+        SCOPED_TRACE(c.pixels);
+        EXPECT_EQ(tabPictureSizeForPixels(c.pixels), c.tag);
+        EXPECT_EQ(tabPictureSizeForPixels(c.pixels, true), c.pressedTag);
     }
 }

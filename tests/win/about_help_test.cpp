@@ -6,6 +6,8 @@
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
 
+#include <cmath>
+
 using namespace orvelle;
 using namespace wintest;
 
@@ -17,15 +19,18 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     startWidget();
     g.screenWidthPixels = 1920;
     g.screenHeightPixels = 1080;
+    ASSERT_TRUE(canvas::images().add("about", zPath(std::string(ORVELLE_ROOT) + "/resources/images/about.png")));
     aboutClickEvent();
     canvas::Form& about = aboutWindow();
-    // The 350 x 675 panel centred on 1920 x 1080.
-    EXPECT_FLOAT_EQ(about.left(), 785);
-    EXPECT_FLOAT_EQ(about.top(), 202.5);
+    // The 350 x 675 panel, at the display's scale, centred on 1920 x 1080: at 100 percent (785, 202.5).
+    const double scale = win::logicalDpi() / 96.0;
+    const double left = 960 - std::lround(350 * scale) / 2.0, top = 540 - std::lround(675 * scale) / 2.0;
+    EXPECT_FLOAT_EQ(about.left(), left);
+    EXPECT_FLOAT_EQ(about.top(), top);
     RECT r = {};
     GetWindowRect(about.hwnd(), &r);
-    EXPECT_EQ(r.left, 785);
-    EXPECT_NEAR(r.top, 202.5, 0.5);  // half a pixel either way
+    EXPECT_NEAR(r.left, left, 0.5);
+    EXPECT_NEAR(r.top, top, 0.5);  // half a pixel either way
     EXPECT_TRUE(IsWindowVisible(about.hwnd()));
     EXPECT_TRUE(aboutWidget->show());
     ASSERT_TRUE(aboutWidget->fadingIn());
@@ -38,6 +43,12 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     aboutWidget->tmrFadeIn_Timer();
     EXPECT_EQ(aboutWidget->opacity(), 1.0);
     EXPECT_FALSE(aboutWidget->fadingIn());
+    // The picture (350 x 670) is drawn at the display's scale: the window presents just that much.
+    aboutWidget->Widget()->refresh();
+    pumpMessages();
+    GetWindowRect(about.hwnd(), &r);
+    EXPECT_NEAR(r.right - r.left, 350 * scale, 1);
+    EXPECT_NEAR(r.bottom - r.top, 670 * scale, 1);
 }
 
 TEST_F(AboutPanel, ClickFadesOutAndHidesAtZero) {
@@ -83,10 +94,9 @@ class HelpWindow : public WinTest {};
 
 TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     startWidget();
-    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
     // A screen of its own size, so the centring cannot pass by the real screen's chance.
-    g.screenWidthTwips = 1600 * tppX;
-    g.screenHeightTwips = 900 * tppY;
+    g.screenWidthTwips = win::pixelsToTwips(1600);
+    g.screenHeightTwips = win::pixelsToTwips(900);
     mnuHelpSplash_Click();
     HWND help = helpForm().hwnd();
     ASSERT_TRUE(IsWindow(help));
@@ -95,12 +105,13 @@ TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     GetWindowRect(help, &r);
     EXPECT_NEAR((r.left + r.right) / 2.0, 800, 1.0) << r.left << "," << r.right;
     EXPECT_NEAR((r.top + r.bottom) / 2.0, 450, 1.0) << r.top << "," << r.bottom;
-    // No picture in the test program: the window keeps the help picture's size.
+    // No picture in the test program: the window keeps the help picture's size, at the display's scale.
     EXPECT_FALSE(helpForm().hasPicture());
     RECT client = {};
     GetClientRect(help, &client);
-    EXPECT_EQ(client.right, 681);
-    EXPECT_EQ(client.bottom, 520);
+    const double scale = win::logicalDpi() / 96.0;
+    EXPECT_NEAR(client.right, 681 * scale, 1);
+    EXPECT_NEAR(client.bottom, 520 * scale, 1);
 
     SendMessageW(help, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     EXPECT_FALSE(IsWindowVisible(help));

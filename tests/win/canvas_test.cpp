@@ -99,3 +99,25 @@ TEST(CanvasForm, FollowsItsWindowWhenSomeoneElseMovesIt) {
 
 }  // namespace
 
+
+// A picture drawn larger than itself is resampled from its larger copy, which has the detail; at its own
+// size or smaller, from itself. A larger copy that cannot be read changes nothing.
+TEST(CanvasImages, DrawingLargerUsesTheLargerCopy) {
+    const auto file = [](const char* name) {
+        char path[MAX_PATH] = {};
+        GetFullPathNameA((std::string("Z:") + ORVELLE_ROOT + "/resources/images/" + name).c_str(), MAX_PATH, path,
+                         nullptr);
+        return std::string(path);
+    };
+    canvas::ImageList list;
+    ASSERT_TRUE(list.add("about", file("about.png"), file("about-2x.png")));
+    ASSERT_TRUE(list.add("1x", file("about.png")));
+    ASSERT_TRUE(list.add("2x", file("about-2x.png")));
+    ASSERT_EQ(list.get("2x")->width, 700);
+    EXPECT_EQ(list.scaled("about", 700, 1340)->pixels, list.get("2x")->pixels);
+    EXPECT_EQ(list.scaled("about", 525, 1005)->pixels, list.scaled("2x", 525, 1005)->pixels);
+    EXPECT_EQ(list.scaled("about", 350, 670)->pixels, list.get("1x")->pixels);
+    EXPECT_EQ(list.scaled("about", 175, 335)->pixels, list.scaled("1x", 175, 335)->pixels);
+    ASSERT_TRUE(list.add("missing", file("about.png"), file("absent-2x.png")));
+    EXPECT_EQ(list.scaled("missing", 700, 1340)->pixels, list.scaled("1x", 700, 1340)->pixels);
+}

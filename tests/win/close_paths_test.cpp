@@ -41,9 +41,8 @@ class ClosePaths : public WinTest {
 protected:
     void SetUp() override {
         WinTest::SetUp();
-        const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
-        g.screenWidthTwips = 1600 * tppX;
-        g.screenHeightTwips = 900 * tppY;
+        g.screenWidthTwips = win::pixelsToTwips(1600);
+        g.screenHeightTwips = win::pixelsToTwips(900);
         g.screenWidthPixels = 1600;
         g.screenHeightPixels = 900;
     }

@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include "widget/cwPlanet.h"
+#include "window/dpi.h"
 
 #include <gdiplus.h>
 
@@ -69,7 +70,7 @@ canvas::Rect litInPictureFile(const std::string& path, int& fileWidth) {
 struct Size {
     const char* gaugeSize;
     double zoom;
-    int left, top, size;  // the window on screen once moved to (100, 50)
+    double left, top, size;  // the window on screen once moved to (100, 50), at 100 percent
 };
 void PrintTo(const Size& s, std::ostream* os) { *os << "gaugeSize " << s.gaugeSize; }
 
@@ -83,12 +84,14 @@ TEST_P(PlanetAtSize, WindowCoversExactlyTheDrawnPlanet) {
     widgetWindow().move(100, 50);
     pumpMessages();
 
-    const int size = GetParam().size;
+    // The widget keeps its physical size: zoom x DPI / 96 screen pixels to each of the picture's.
+    const double scale = win::logicalDpi() / 96.0;
+    const int size = int(std::lround(GetParam().size * scale));
     const RECT r = windowRect();
-    EXPECT_EQ(r.left, GetParam().left);
-    EXPECT_EQ(r.top, GetParam().top);
-    EXPECT_EQ(r.right - r.left, size);
-    EXPECT_EQ(r.bottom - r.top, size);
+    EXPECT_NEAR(r.left, 100 + (GetParam().left - 100) * scale, 1);
+    EXPECT_NEAR(r.top, 50 + (GetParam().top - 50) * scale, 1);
+    EXPECT_NEAR(r.right - r.left, size, 1);
+    EXPECT_NEAR(r.bottom - r.top, size, 1);
 
     // The screen shows the picture's coloured pixels where the picture file has them, scaled: a
     // shifted source area or a wrong scale moves this box. Resampling may blur it by a pixel or two.
@@ -112,7 +115,7 @@ TEST_P(PlanetAtSize, WindowCoversExactlyTheDrawnPlanet) {
 
 // The picture sits at (15, 27) in its 570-pixel square, scaled with the zoom.
 INSTANTIATE_TEST_SUITE_P(Zoom, PlanetAtSize,
-                         testing::Values(Size{"25", 0.25, 104, 57, 143}, Size{"100", 1.0, 115, 77, 570}),
+                         testing::Values(Size{"25", 0.25, 103.75, 56.75, 142.5}, Size{"100", 1.0, 115, 77, 570}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return std::string("gaugeSize") + info.param.gaugeSize;
                          });
@@ -151,6 +154,24 @@ TEST_F(PlanetWindow, ZoomSetterRepaintsOnlyForAChangedValue) {
     pumpMessages();
     EXPECT_EQ(form.framesPresented(), before + 2);
     EXPECT_EQ(windowRect().right - windowRect().left, 684);  // 570 at 120 percent
+}
+
+// The 1000-pixel widget takes the wheel over its whole area at the display's scale, and not past it.
+TEST_F(PlanetWindow, TheWheelReachesTheWidgetOverItsScaledArea) {
+    ASSERT_TRUE(loadPlanet());
+    startWidget({{"gaugeSize", "50"}});
+    widgetWindow().move(0, 0);
+    pumpMessages();
+    const int edge = int(std::lround(1000 * win::logicalDpi() / 96.0));
+    const auto wheelResizesAt = [](int x, int y) {
+        const double before = planetWidget->Zoom();
+        SendMessageW(widgetWindow().hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(x, y));
+        return planetWidget->Zoom() != before;
+    };
+    EXPECT_TRUE(wheelResizesAt(edge - 3, 10));
+    EXPECT_TRUE(wheelResizesAt(10, edge - 3));
+    EXPECT_FALSE(wheelResizesAt(edge + 3, 10));
+    EXPECT_FALSE(wheelResizesAt(10, edge + 3));
 }
 
 TEST_F(PlanetWindow, BurstOfRepaintRequestsMakesOneFrame) {

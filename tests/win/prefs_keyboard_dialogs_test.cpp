@@ -307,7 +307,8 @@ TEST_F(PrefsKeys, CornerResizingStopsAtTheDesignSizeAndKeepsTheProportion) {
     ASSERT_TRUE(p.prefsResizingEnabled);
     // The layout is recorded in the About page's fixed window, lower than the proportion: the floor is
     // the window in the proportion that holds it along both axes, here the locked width's.
-    const int tppX = win::twipsPerPixel(), tppY = win::twipsPerPixel();
+    // A pixel in twips, the tolerance of sizes that are set in whole pixels.
+    const int tppX = win::pixelsToTwips(1), tppY = tppX;
     const int designClientW = p.scaleWidth(), designClientH = p.scaleHeight();
     const int floor = std::max(p.height(), proportionalHeightForWidth(p.width()));
     EXPECT_GT(floor, p.height());
@@ -337,8 +338,8 @@ TEST_F(PrefsKeys, CornerResizingStopsAtTheDesignSizeAndKeepsTheProportion) {
         SCOPED_TRACE(edge);
         RECT r = {300, 200, 310, 210};
         SendMessageW(p.hwnd(), WM_SIZING, WPARAM(edge), LPARAM(&r));
-        EXPECT_NEAR((r.bottom - r.top) * tppY, floor, tppY);
-        EXPECT_NEAR((r.right - r.left) * tppX, proportionalWidthForHeight(floor), tppX);
+        EXPECT_NEAR(win::pixelsToTwips(r.bottom - r.top), floor, tppY);
+        EXPECT_NEAR(win::pixelsToTwips(r.right - r.left), proportionalWidthForHeight(floor), tppX);
         EXPECT_EQ(edge == WMSZ_TOPLEFT ? r.bottom : r.top, edge == WMSZ_TOPLEFT ? 210 : 200);
     }
     EXPECT_TRUE(boxes.empty());

@@ -16,6 +16,7 @@
 #include "prefs/about_text.h"
 #include "prefs/resize_rules.h"
 #include "prefs/theme_rules.h"
+#include "placement/screen.h"
 #include "util/files.h"
 #include "util/wide.h"
 
@@ -174,7 +175,16 @@ TEST_F(Presentation, HoverHelpFollowsEachFramesOwnGateAndLeavesWithTheWindow) {
         SCOPED_TRACE(std::string(prefsControlName(c.control)) + " tooltips " + c.tooltips + " balloons " + c.balloons);
         PlanetPrefs& p = openShown({{"enableTooltips", c.tooltips}, {"enableBalloonTooltips", c.balloons}});
         mouseMove(p.ctl(c.control));
+        // The balloon there is, if it is this frame's: the display's pointer may rest over another frame
+        // of the window (the larger window of a higher scale covers the middle of the screen), whose
+        // own help may then show.
         HWND balloon = currentToolTip();
+        if (balloon) {
+            TOOLINFOW tool = {};
+            tool.cbSize = TTTOOLINFOW_V1_SIZE;
+            SendMessageW(balloon, TTM_ENUMTOOLSW, 0, LPARAM(&tool));
+            if (HWND(tool.uId) != p.ctl(c.control).hwnd()) balloon = nullptr;
+        }
         EXPECT_EQ(balloon != nullptr, c.shown);
         if (balloon) {
             EXPECT_TRUE(GetWindowLongW(balloon, GWL_STYLE) & TTS_BALLOON);
@@ -506,7 +516,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
         SCOPED_TRACE(h);
         dragHeightTo(p, h);
         // The height decides and the width follows, to the pixel.
-        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), win::twipsPerPixel());
+        EXPECT_NEAR(p.width(), proportionalWidthForHeight(p.height()), win::pixelsToTwips(1));
         const std::vector<Geometry> now = geometryOf(p);
         for (size_t i = 0; i < now.size(); ++i) {
             const Control& c = *p.controls()[i];
@@ -545,15 +555,98 @@ TEST_F(Presentation, TheDragKeepsTheProportionOnlyInResizingMode) {
 
     p.at("chkEnableResizing").setValue(1);
     EXPECT_TRUE(GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_THICKFRAME);
-    const int tpp = win::twipsPerPixel();
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, LPARAM(&r));
     EXPECT_EQ(r.bottom, 1000);
-    EXPECT_NEAR((r.right - r.left) * tpp, proportionalWidthForHeight(900 * win::twipsPerPixel()), tpp);
+    EXPECT_NEAR(r.right - r.left, win::twipsToPixels(proportionalWidthForHeight(win::pixelsToTwips(900))), 1);
     EXPECT_EQ(r.left, 100);
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMLEFT, LPARAM(&r));
     EXPECT_EQ(r.right, 700);  // the left edge follows the pointer
+}
+
+// At every display scale the window is its 100-percent self scaled by DPI / 96: each control's place and
+// size (twips at the screen's DPI), each font (points at the screen's DPI), the window centred on the
+// screen, and the tab pictures of the set nearest to the pixels they are shown at (40 at 100 percent).
+TEST_F(Presentation, TheWindowFollowsTheDisplayScale) {
+    std::vector<std::string> sets;
+    for (const TabPictureSet& s : kTabPictureSets) sets.push_back("general-icon-light-" + std::to_string(s.tag) + ".jpg");
+    copyTabPictures(sets);
+    startWidget({{"skinTheme", "light"}, {"lastSelectedTab", "general"}});
+    determineScreenDimensions();
+    PlanetPrefs& p = loadedPrefs();
+    p.show();
+    wintest::pumpMessages();
+    const int dpi = win::logicalDpi();
+    const double perTwip = dpi / 1440.0;
+
+    int checked = 0, fonts = 0;
+    for (const auto& c : p.controls()) {
+        if (!c->hwnd()) continue;
+        SCOPED_TRACE(c->key());
+        RECT r = {};
+        GetWindowRect(c->hwnd(), &r);
+        MapWindowPoints(nullptr, GetParent(c->hwnd()), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_NEAR(r.left, c->left() * perTwip, 1);
+        EXPECT_NEAR(r.top, c->top() * perTwip, 1);
+        EXPECT_NEAR(r.right - r.left, c->width() * perTwip, 1);
+        if (c->kind() != Kind::ComboBox) EXPECT_NEAR(r.bottom - r.top, c->height() * perTwip, 1);
+        // Frames and pictures draw no text of the system's: they hold no font to ask for.
+        LOGFONTW lf = {};
+        if (GetObjectW(HFONT(SendMessageW(c->hwnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf)) {
+            EXPECT_NEAR(-lf.lfHeight, c->font().size * dpi / 72.0, 1);
+            ++fonts;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(fonts, 50);
+
+    RECT w = {};
+    GetWindowRect(p.hwnd(), &w);
+    EXPECT_NEAR((w.left + w.right) / 2.0, GetSystemMetrics(SM_CXSCREEN) / 2.0, 1);
+    EXPECT_NEAR((w.top + w.bottom) / 2.0, GetSystemMetrics(SM_CYSCREEN) / 2.0, 1);
+
+    const struct { int dpi, pixels; } nearest[] = {{96, 40}, {120, 49}, {144, 63}, {168, 67}, {192, 80}};
+    for (const auto& n : nearest)
+        if (n.dpi == dpi) EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, n.pixels);
+}
+
+// Every page is in reach at every scale: a window taller than the work area (the About page at 150
+// percent on a 1080-line screen) is cut to it and scrolls; its command buttons can be brought onto it.
+TEST_F(Presentation, EveryPageFitsTheWorkAreaOrScrollsItsButtonsIntoReach) {
+    PlanetPrefs& p = openShown();
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(p.hwnd(), MONITOR_DEFAULTTOPRIMARY), &info));
+    const RECT work = info.rcWork;
+    int scrolled = 0;
+    for (const PrefsTab& t : kPrefsTabs) {
+        SCOPED_TRACE(t.key);
+        p.picButtonMouseUpEvent(t);
+        wintest::pumpMessages();
+        RECT w = {};
+        GetWindowRect(p.hwnd(), &w);
+        EXPECT_LE(w.bottom - w.top, work.bottom - work.top);
+        const bool scrolls = GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_VSCROLL;
+        SendMessageW(p.hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
+        RECT client = {}, save = {};
+        GetClientRect(p.hwnd(), &client);
+        GetWindowRect(p.at("btnSave").hwnd(), &save);
+        MapWindowPoints(nullptr, p.hwnd(), reinterpret_cast<POINT*>(&save), 2);
+        EXPECT_GE(save.top, 0);
+        EXPECT_LE(save.bottom, client.bottom) << (scrolls ? "scrolled to the bottom" : "no scroll bar");
+        // Back at the top the page's first control is where it was laid out.
+        SendMessageW(p.hwnd(), WM_VSCROLL, SB_TOP, 0);
+        RECT page = {};
+        GetWindowRect(p.at("fraGeneralButton").hwnd(), &page);
+        MapWindowPoints(nullptr, p.hwnd(), reinterpret_cast<POINT*>(&page), 2);
+        EXPECT_NEAR(page.top, win::twipsToPixels(p.at("fraGeneralButton").top()), 1);
+        scrolled += scrolls;
+    }
+    // At 100 percent every page fits a 1080-line screen; at 200 percent the tallest four do not.
+    if (win::logicalDpi() == 96) EXPECT_EQ(scrolled, 0);
+    if (win::logicalDpi() >= 192 && work.bottom - work.top <= 1080) EXPECT_EQ(scrolled, 4);
 }
 
 TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
@@ -568,7 +661,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
     } cases[] = {{10500, 730, 49}, {9600, 600, 40}, {12100, 834, 40}, {10600, 730, 49}, {12600, 834, 49}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        dragHeightTo(p, proportionalHeightForWidth(c.width) + 2 * win::twipsPerPixel());
+        dragHeightTo(p, proportionalHeightForWidth(c.width) + win::pixelsToTwips(2));
         ASSERT_GE(p.width(), c.width);
         EXPECT_EQ(p.prefsIconSize, c.tag);
         EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, c.pixels);
@@ -793,7 +886,7 @@ TEST_F(Presentation, TheScrollBarCoverGivesWayToThePointer) {
     EXPECT_FALSE(cover.visible());
     // It lies over the text box's scroll bar.
     const Control& text = p.at("txtAboutText");
-    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL) * win::twipsPerPixel();
+    const int scrollBar = win::pixelsToTwips(GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_LE(cover.left(), text.left() + text.width() - scrollBar);
     EXPECT_GE(cover.left() + cover.width(), text.left() + text.width());
     EXPECT_LE(cover.top(), text.top());

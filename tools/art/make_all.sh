@@ -5,5 +5,6 @@ set -e
 cd "$(dirname "$0")/../.."
 /usr/bin/python3 tools/art/planet.py
 /usr/bin/python3 tools/art/about.py
+/usr/bin/python3 tools/art/about.py --scale 2
 /usr/bin/python3 tools/art/help.py
 /usr/bin/python3 tools/art/tabs.py

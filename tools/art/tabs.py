@@ -2,7 +2,8 @@
 """Draws the preferences window's tab pictures into resources/images/.
 
 Run from the repository root. For each tab, shade and size it writes
-STEM-icon-SHADE-SIZE.jpg, and the pressed picture STEM-icon-SHADE-600-clicked.jpg.
+STEM-icon-SHADE-SIZE.jpg, and the pressed pictures STEM-icon-SHADE-SIZE-clicked.jpg
+for the sizes in PRESSED.
 `--sheet PATH` also writes a contact sheet of every picture (1:1 and 4x) for review.
 
 Every picture is drawn from geometry at its own size, so none is a scaled copy
@@ -24,8 +25,12 @@ sys.dont_write_bytecode = True  # keep the tools folder free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import jpegenc  # noqa: E402
 
-# Size tag in the file name -> pixels square (the tag is twips at 15 twips per pixel).
-SIZES = [(600, 40), (730, 49), (834, 56), (940, 63), (1010, 67)]
+# Size tag in the file name -> pixels square (the tag is twips at 15 twips per pixel). The pictures are
+# shown at 40 pixels at 100 percent and 80 at 200; the program takes the set nearest in pixels to the
+# size it shows them at.
+SIZES = [(600, 40), (730, 49), (834, 56), (940, 63), (1010, 67), (1200, 80)]
+# The sets that also have pressed pictures: the one for 100 percent and the one for 200.
+PRESSED = [600, 1200]
 STEMS = ["config", "general", "position", "font", "development", "sounds", "windows", "about"]
 
 # Each picture sits on the preferences window, whose background is one of these.
@@ -369,7 +374,9 @@ def jobs():
         for stem in STEMS:
             for tag, px in SIZES:
                 yield f"{stem}-icon-{shade}-{tag}.jpg", stem, shade, px, False
-            yield f"{stem}-icon-{shade}-600-clicked.jpg", stem, shade, SIZES[0][1], True
+            for tag, px in SIZES:
+                if tag in PRESSED:
+                    yield f"{stem}-icon-{shade}-{tag}-clicked.jpg", stem, shade, px, True
 
 
 def contact_sheet(pictures, path):
@@ -378,8 +385,9 @@ def contact_sheet(pictures, path):
     for name, img in pictures:
         stem, _, shade, rest = name[:-4].split("-", 3)
         rows.setdefault((shade, rest), []).append(img)
-    cell = 67 + 8
-    big = 67 * 4 + 12
+    largest = max(px for _, px in SIZES)
+    cell = largest + 8
+    big = largest * 4 + 12
     width = max(8 * cell, 8 * big) + 16
     height = len(rows) * cell + len(rows) * big + 32
     sheet = Image.new("RGB", (width, height), (128, 128, 128))

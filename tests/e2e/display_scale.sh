@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# At 200 percent (192 DPI) everything keeps its physical size and the preferences window is centred:
+# the planet is drawn twice as many pixels wide as at 100 percent, the about panel too, and the
+# preferences window is twice as wide and sits in the middle of the screen.
+source "$(dirname "$0")/lib.sh"
+
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  # The desktop process reads the DPI when it starts.
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  wineserver -p 7>&- 8>&- 9>&- >/dev/null 2>&1
+}
+# A lane's prefix serves the journeys after this one: it goes back to 100 percent whatever happens.
+trap 'stop_planet; set_dpi 96; e2e_cleanup' EXIT
+set_dpi 192
+
+# The preferences open by themselves at a first start.
+fresh_settings "maximiseFormX=100" "maximiseFormY=100" "gaugeSize=50" "firstTimeRun=true" "lastSelectedTab=general"
+start_planet
+wait_until 10 bash -c "xdotool search --onlyvisible --name '^Orvelle Preferences\$' >/dev/null" ||
+  fail "the preferences did not open at the first start"
+read -r _ left top right bottom _ < <(timeout -k 3 30 wine "$E2E_TOOLS/wininfo.exe" "Orvelle Preferences" | tr -d '\r' | head -1)
+note "preferences at $left,$top to $right,$bottom"
+# 9090 twips are 606 pixels at 100 percent, 1212 at 200.
+near $((right - left)) 1212 1 || fail "the preferences are $((right - left)) pixels wide, not 1212"
+near $(((left + right) / 2)) 960 1 || fail "the preferences are not centred: centre at $(((left + right) / 2))"
+screenshot prefs >/dev/null
+stop_planet
+
+fresh_settings "maximiseFormX=100" "maximiseFormY=100" "gaugeSize=50" "firstTimeRun=false"
+start_planet
+# Zoom 0.5 of the 570-pixel planet, twice: 570 pixels, its corner 15 pixels in.
+read -r x y w h < <(geometry)
+note "widget window at $x,$y size ${w}x$h"
+near "$w" 570 1 && near "$h" 570 1 || fail "the planet window is ${w}x$h, not 570x570"
+shot=$(screenshot planet)
+read -r bw bh _ < <(drawn_box "$shot" "${w}x$h+$x+$y")
+note "planet drawn ${bw}x$bh"
+[ "${bw:-0}" -ge 540 ] && [ "${bh:-0}" -ge 540 ] || fail "the planet is drawn ${bw}x$bh, not at twice its 100-percent size"
+
+read -r cx cy < <(center_of_planet)
+menu_from_top "$cx" "$cy" 1
+wait_until 5 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^planet Widget\$' | sed -n 2p)\" ]" ||
+  fail "the about panel did not open"
+about=$(xdotool search --onlyvisible --name '^planet Widget$' | grep -v "$(planet_window)" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$about")"
+note "about window at $X,$Y size ${WIDTH}x$HEIGHT"
+near "$WIDTH" 700 1 || fail "the about panel is $WIDTH pixels wide, not 700"
+screenshot about >/dev/null
+note "ok"
