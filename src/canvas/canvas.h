@@ -2,6 +2,7 @@
 // Our drawing and widget library: per-pixel-alpha layered forms carrying widgets, a keyed image list,
 // a drawing context, timers, the widget tooltip and the message loop.
 #include "canvas/pixels.h"
+#include "window/form_window.h"
 #include "window/handles.h"
 #include "window/loop.h"
 
@@ -134,16 +135,13 @@ void refreshToolTips();
 // factor (images are resampled from their source at the size they are drawn, text is set at the
 // scaled size). On the screen a form speaks the screen's pixels: its position, width(), height() and
 // the pointer positions it reports, so dragging and stored positions need no conversion.
-class Form {
+// The window is made at its first use (hwnd()), not with the form: a form that start-up only prepares,
+// like the about panel, costs a launch no window.
+class Form : public win::FormWindow {
 public:
     Form(const std::string& caption, int width, int height);
-    ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
+    ~Form() override;
 
-    // The window; built again first if it was destroyed from outside.
-    HWND hwnd() const;
-    bool hasWindow() const { return hwnd_ != nullptr; }
     float left() const { return left_; }
     float top() const { return top_; }
     int width() const { return width_; }    // screen pixels
@@ -176,11 +174,12 @@ public:
     int framesPresented() const { return frames_; }
 
 private:
-    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handle(UINT, WPARAM, LPARAM);
-    void create() const;
-    void rebuilt();
-    void windowLost();
+    win::WindowShape shape() const override;
+    LRESULT handle(UINT, WPARAM, LPARAM) override;
+    void closeRequested() override;
+    void windowDestroying() override;
+    void windowBuilt() override;
+    void windowLost() override;
     void present(const Rect& box);
     void placeWindow();
     // The widget under a point of the window, in screen pixels; `x` and `y` become 96-DPI pixels
@@ -188,8 +187,6 @@ private:
     Widget* widgetAt(float& x, float& y);
     void toLogical(float& x, float& y) const;
 
-    std::wstring caption_;
-    mutable HWND hwnd_ = nullptr;
     DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
     bool meantVisible_ = false;  // shown through show() and not hidden since
     HWND tip_ = nullptr;

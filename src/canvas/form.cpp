@@ -2,7 +2,6 @@
 
 #include "util/wide.h"
 #include "window/dpi.h"
-#include "window/edge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +41,8 @@ void Widget::setToolTipText(const std::string& text) {
 }
 
 Form::Form(const std::string& caption, int width, int height)
-    : caption_(orvelle::toWide(caption)), scale_(win::scaleFactor()), width_(win::scaledPixels(width)),
-      height_(win::scaledPixels(height)) {
-    win::registerClass(kFormClass, &win::proc<&Form::proc>, CS_DBLCLKS);
-    // The window itself is made at its first use (hwnd()): a form that start-up only prepares, like the
-    // about panel, costs a launch no window.
+    : FormWindow(kFormClass, CS_DBLCLKS, nullptr, orvelle::toWide(caption)), scale_(win::scaleFactor()),
+      width_(win::scaledPixels(width)), height_(win::scaledPixels(height)) {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = width_;
@@ -67,44 +63,29 @@ Form::~Form() {
     liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
     for (auto& w : widgets_) w->form = nullptr;
     if (tip_) DestroyWindow(tip_);
-    if (hwnd_) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
+    destroyWindow();
     dibSelected_.reset();  // the DIB leaves the memory DC before either is freed
 }
 
-void Form::create() const {
-    hwnd_ = CreateWindowExW(exStyle_, kFormClass, caption_.c_str(), WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), const_cast<Form*>(this));
-}
-
-HWND Form::hwnd() const {
-    if (!hwnd_) {
-        create();
-        if (hwnd_) const_cast<Form*>(this)->rebuilt();
-    }
-    return hwnd_;
-}
+win::WindowShape Form::shape() const { return {exStyle_, WS_POPUP, {0, 0, 1, 1}, nullptr}; }
 
 static bool isLive(const Form* form) {
     return std::find(liveForms().begin(), liveForms().end(), form) != liveForms().end();
 }
 
-// The window went without the form asking: note it, and bring back at once one the user could see.
+// The window went without the form asking: bring back at once one the user could see.
 void Form::windowLost() {
-    hwnd_ = nullptr;
     // Whether the form was meant to be seen: DestroyWindow hides the window before it says so.
     if (!meantVisible_) return;
     Form* self = this;
     runSoon([self] {
-        if (!isLive(self) || self->hwnd_) return;
+        if (!isLive(self) || self->hasWindow()) return;
         ShowWindow(self->hwnd(), SW_SHOWNOACTIVATE);
     });
 }
 
 // A new window shows nothing and knows no tooltip: put the form's place, picture and tip back.
-void Form::rebuilt() {
+void Form::windowBuilt() {
     if (tip_) DestroyWindow(tip_);
     tip_ = nullptr;
     pending_ = false;  // the render message went with the old window
@@ -139,11 +120,11 @@ void Form::show() {
 // A window that is gone is as hidden as it can be: hiding builds nothing.
 void Form::hide() {
     meantVisible_ = false;
-    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+    if (hasWindow()) ShowWindow(hwnd(), SW_HIDE);
 }
-bool Form::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+bool Form::visible() const { return hasWindow() && IsWindowVisible(hwnd()); }
 
-int Form::windowState() const { return !hwnd_ ? 0 : IsIconic(hwnd_) ? 1 : IsZoomed(hwnd_) ? 2 : 0; }
+int Form::windowState() const { return !hasWindow() ? 0 : IsIconic(hwnd()) ? 1 : IsZoomed(hwnd()) ? 2 : 0; }
 void Form::setWindowState(int state) {
     ShowWindow(hwnd(), state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
 }
@@ -172,7 +153,7 @@ void Form::add(const std::shared_ptr<Widget>& w, const std::string& key, int lef
 void Form::invalidate() {
     // A form whose window was never made and is not to be seen has nothing on screen to bring up to
     // date: its window renders when it is made.
-    if (pending_ || (!hwnd_ && !meantVisible_)) return;
+    if (pending_ || (!hasWindow() && !meantVisible_)) return;
     HWND window = hwnd();
     if (!window) return;
     pending_ = true;
@@ -241,7 +222,7 @@ void refreshToolTips() {
 }
 
 void Form::updateToolTip() {
-    if (!hwnd_) return;
+    if (!hasWindow()) return;
     std::string text;
     for (auto& w : widgets_)
         if (!w->toolTipText().empty()) text = w->toolTipText();
@@ -271,27 +252,16 @@ void Form::updateToolTip() {
                              resolveFontFace(f.face).c_str());
     SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
     tipFont_.reset(font);
-    win::removeTool(tip_, hwnd_, hwnd_);
-    if (!text.empty()) win::addTool(tip_, hwnd_, hwnd_, orvelle::toWide(text));
+    win::removeTool(tip_, hwnd(), hwnd());
+    if (!text.empty()) win::addTool(tip_, hwnd(), hwnd(), orvelle::toWide(text));
 }
 
-LRESULT CALLBACK Form::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!form || form->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
-    switch (msg) {
-    case WM_DESTROY:
-        // Only a destruction from outside gets here: the form's own unhooks the window first.
-        form->exStyle_ = DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
-        break;
-    case WM_NCDESTROY: {
-        const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
-        form->windowLost();
-        return r;
-    }
-    }
-    return form->handle(msg, wp, lp);
+// A window destroyed from outside takes its taskbar and topmost choices with it: the next one gets them.
+void Form::windowDestroying() { exStyle_ = DWORD(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)); }
+
+void Form::closeRequested() {
+    if (onClose) onClose();
+    else hide();
 }
 
 LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
@@ -300,17 +270,12 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case kRenderMessage:
         renderNow();
         return 0;
-    case WM_CLOSE:
-        // Left to DefWindowProc, the request would destroy the window under the form.
-        if (onClose) onClose();
-        else hide();
-        return 0;
     case WM_WINDOWPOSCHANGED: {
         // Moved by someone else (a window manager keeping it on the screen, the system after a monitor
         // went): the form's position follows the window, so the pointer maps onto the widgets where
         // they are drawn and a saved position is where the widget really is.
         const WINDOWPOS& p = *reinterpret_cast<const WINDOWPOS*>(lp);
-        if (!placing_ && !(p.flags & SWP_NOMOVE) && !IsIconic(hwnd_)) {
+        if (!placing_ && !(p.flags & SWP_NOMOVE) && !IsIconic(hwnd())) {
             if (p.x != int(std::lround(left_)) + shown_.x) left_ = float(p.x - shown_.x);
             if (p.y != int(std::lround(top_)) + shown_.y) top_ = float(p.y - shown_.y);
         }
@@ -330,7 +295,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         toLogical(x, y);
         const int button =
             msg == WM_LBUTTONDOWN ? 1 : (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) ? 2 : 4;
-        if (button == 1) SetCapture(hwnd_);
+        if (button == 1) SetCapture(hwnd());
         if (Widget* w = widgetAt(x, y))
             if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x, y);
         return 0;
@@ -345,7 +310,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_LBUTTONDBLCLK:
-        SetCapture(hwnd_);
+        SetCapture(hwnd());
         if (onDblClick) onDblClick();
         return 0;
     case WM_MOUSEWHEEL: {
@@ -370,7 +335,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         onKeyDown(int(wp), shiftMask());
         return 0;
     }
-    return DefWindowProcW(hwnd_, msg, wp, lp);
+    return FormWindow::handle(msg, wp, lp);
 }
 
 }  // namespace canvas

@@ -383,7 +383,7 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
 
 ControlForm::~ControlForm() {
     liveForms().erase(hwnd());
-    if (hwnd()) SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);  // no more messages reach a half-gone form
+    unhook();  // no more messages reach a half-gone form
     // The tooltip before the controls it serves: a tool whose window is already gone is never freed.
     if (tip_) DestroyWindow(tip_);
     // Children before their containers: the reverse of creation order.

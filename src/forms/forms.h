@@ -4,6 +4,8 @@
 // A form's window never goes away behind the form's back: a close request (the close box, Alt+F4,
 // the taskbar's Close) asks the form what it means, and a window destroyed anyway is built again,
 // with the same caption, styles, owner and place, the next time the form is used.
+#include "window/form_window.h"
+
 #include <functional>
 #include <string>
 
@@ -11,17 +13,11 @@
 
 namespace forms {
 
-class Form {
+// The window is built with the form; hwnd() builds it again after a destruction from outside, and
+// windowBuilt() then runs for forms that put things into it.
+class Form : public win::FormWindow {
 public:
     Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner = nullptr);
-    virtual ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
-
-    // The window; built again first if it was destroyed from outside.
-    HWND hwnd() const;
-    // Whether the window exists now (false between a destruction from outside and the next use).
-    bool hasWindow() const { return hwnd_ != nullptr; }
 
     // Geometry in twips.
     int left() const;
@@ -43,23 +39,18 @@ public:
     void setWindowState(int state);
 
 protected:
-    virtual LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     // What a close request means for this form. By default the form hides and stays loaded. Runs
     // inside the window's own message handling: a form that wants to unload itself must do so later.
-    virtual void closeRequested() { hide(); }
-    // Called after the window was built again; forms that put things into their window redo that here.
-    virtual void windowRecreated() {}
+    void closeRequested() override { hide(); }
     RECT windowRect() const;
 
 private:
-    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
-    void create() const;
+    win::WindowShape shape() const override;
+    void windowDestroying() override;
 
-    std::wstring caption_;
     DWORD style_, exStyle_;
     HWND owner_;
-    mutable HWND hwnd_ = nullptr;
-    mutable RECT lastRect_ = {0, 0, 1, 1};  // where the window was when last seen
+    RECT lastRect_ = {0, 0, 1, 1};  // where the window was when last seen
 };
 
 }  // namespace forms
