@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/label.h"
 #include "util/error_text.h"
 #include "util/wide.h"
 #include "window/dpi.h"
@@ -135,7 +136,7 @@ void Control::create(unsigned style, const std::string& caption) {
         if (style & styleReadOnly) ws |= ES_READONLY;
         break;
     case Kind::Label:
-        cls = L"STATIC";
+        cls = labelClass();
         ws |= SS_NOTIFY | ((style & styleRightAlign) ? SS_RIGHT : (style & styleCentre) ? SS_CENTER : SS_LEFT);
         break;
     case Kind::Frame:

@@ -40,12 +40,13 @@ std::vector<MessageFilter>& filters() {
 
 }  // namespace
 
-void registerClass(const wchar_t* name, WNDPROC proc, UINT style, HBRUSH background) {
+void registerClass(const wchar_t* name, WNDPROC proc, UINT style, HBRUSH background, int windowExtra) {
     static std::set<std::wstring> registered;
     if (!registered.insert(name).second) return;
     WNDCLASSW wc = {};
     wc.style = style;
     wc.lpfnWndProc = proc;
+    wc.cbWndExtra = windowExtra;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /*IDC_ARROW*/);
     wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));

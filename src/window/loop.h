@@ -8,8 +8,9 @@
 
 namespace win {
 
-// Registers a window class of ours once, entered through the safe edge by `proc`.
-void registerClass(const wchar_t* name, WNDPROC proc, UINT style, HBRUSH background = nullptr);
+// Registers a window class of ours once, entered through the safe edge by `proc`, with `windowExtra`
+// bytes of its own in every window.
+void registerClass(const wchar_t* name, WNDPROC proc, UINT style, HBRUSH background = nullptr, int windowExtra = 0);
 
 // ---- timers -------------------------------------------------------------------------------------------
 class Timer {

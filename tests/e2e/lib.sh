@@ -79,12 +79,10 @@ ini_set() {  # adds or replaces a key, as another program would
 
 # The one memory tolerance of the journeys that repeat an action (reloads, openings of the
 # preferences): measured from a reading after a warm-up, the process's private memory may grow by the
-# heap's own noise and, while the window base still keeps about 7 KB per reload or opening, by that
-# much a repetition. Under Wine the object and handle counts of another process read 0, so memory
-# (from /proc) and the program's X windows are what these journeys measure.
-E2E_GROWTH_FLAT_KB=256
-E2E_GROWTH_PER_REPEAT_KB=8
-growth_allowed_kb() { echo $((E2E_GROWTH_FLAT_KB + $1 * E2E_GROWTH_PER_REPEAT_KB)); }
+# heap's own noise and no more, however many repetitions follow: the 2.6 KB a repetition once kept
+# would pass it within a hundred. Under Wine the object and handle counts of another process
+# read 0, so memory (from /proc) and the program's X windows are what these journeys measure.
+E2E_GROWTH_ALLOWED_KB=256
 # A figure of the program's process from /proc: RssAnon (private memory) or VmRSS, in KB.
 proc_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$E2E_PID/status" 2>/dev/null; }
 # Every window the program creates, hidden ones too, is an X window of its class.

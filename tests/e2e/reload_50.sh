@@ -17,7 +17,7 @@ rss1=$(proc_kb VmRSS) anon1=$(proc_kb RssAnon) xwin1=$(x_windows)
 for i in $(seq $((WARM + 1)) $((WARM + MEASURED))); do reload_once "$i"; done
 wait_until_wine 30 started_up || fail "start-up was not over after reload $((WARM + MEASURED))"
 rss2=$(proc_kb VmRSS) anon2=$(proc_kb RssAnon) xwin2=$(x_windows)
-allowed=$(growth_allowed_kb "$MEASURED")
+allowed=$E2E_GROWTH_ALLOWED_KB
 printf '%-28s %14s %14s\n' "after reload" "$WARM" "$((WARM + MEASURED))" \
   "X windows of the program" "$xwin1" "$xwin2" \
   "private memory KB (Linux)" "$anon1" "$anon2" "resident memory KB (Linux)" "$rss1" "$rss2"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Two hundred reloads, then a hundred openings and closings of the preferences window, leave the
-# process as they found it: the same X windows, and private and resident memory within the journeys'
-# one memory tolerance. Prints the figures every 50 repetitions. The measuring is one function that
-# takes the action to repeat.
+# Two hundred reloads, then a hundred openings and closings of the preferences window (RELOADS and
+# OPENINGS change the counts), leave the process as they found it: the same X windows, and private
+# and resident memory within the journeys' one memory tolerance. Prints the figures every 50
+# repetitions. The measuring is one function that takes the action to repeat.
 source "$(dirname "$0")/rlib.sh"
 WARM=10   # repetitions before the reading all others are compared with: caches and the heap settle
+RELOADS=${RELOADS:-200} OPENINGS=${OPENINGS:-100}   # a longer run: RELOADS=1000 OPENINGS=300
 
 reload_action() { reload_by_key "$cx" "$cy" "$1"; }
 
@@ -35,7 +36,7 @@ repeat_and_measure() {
     if [ "$i" -eq "$WARM" ] || [ $((i % 50)) -eq 0 ] || [ "$i" -eq "$count" ]; then measure "$i"; fi
   done
   local last=$((${#at[@]} - 1)) allowed
-  allowed=$(growth_allowed_kb $((count - WARM)))
+  allowed=$E2E_GROWTH_ALLOWED_KB
   figure '%-28s' "$name: after"; figure ' %9s' "${at[@]}"; figure '\n'
   figure '%-28s' "X windows of the program"; figure ' %9s' "${xwin[@]}"; figure '\n'
   figure '%-28s' "private memory KB (Linux)"; figure ' %9s' "${anon[@]}"; figure '\n'
@@ -51,6 +52,6 @@ repeat_and_measure() {
 fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "firstTimeRun=false"
 start_planet
 read -r cx cy < <(center_of_planet)
-repeat_and_measure "reloads" 200 reload_action started_up
-repeat_and_measure "preferences opened and closed" 100 prefs_action planet_answers
+repeat_and_measure "reloads" "$RELOADS" reload_action started_up
+repeat_and_measure "preferences opened and closed" "$OPENINGS" prefs_action planet_answers
 note "ok"

@@ -109,7 +109,7 @@ TEST_F(Prefs, EveryControlOfTheTableWithItsKindContainerAndCaption) {
     ASSERT_EQ(p.controls().size(), kPrefsControlCount);
     static const std::map<Kind, std::wstring> nativeClass = {
         {Kind::Button, L"Button"},  {Kind::CheckBox, L"Button"},      {Kind::ComboBox, L"ComboBox"},
-        {Kind::TextBox, L"Edit"},   {Kind::Label, L"Static"},         {Kind::Frame, L"OrvelleFrame"},
+        {Kind::TextBox, L"Edit"},   {Kind::Label, L"OrvelleLabel"},   {Kind::Frame, L"OrvelleFrame"},
         {Kind::Image, L"OrvelleImage"}, {Kind::Slider, L"msctls_trackbar32"},
     };
     for (size_t i = 0; i < kPrefsControlCount; ++i) {
@@ -621,6 +621,9 @@ TEST_F(Prefs, WhileVisibleTheWidgetsDragIsNotStored) {
 }
 
 TEST_F(Prefs, AHundredOpeningsAndClosingsLeaveNothingBehind) {
+    // With the program's own controls: a version 6 label once kept a block of the heap per window.
+    const wintest::ProgramControls controls(wintest::zPath(std::string(ORVELLE_ROOT) + "/src/startup/planet.exe.manifest"));
+    ASSERT_TRUE(controls.active());
     startWidget();
     const auto openAndClose = [] {
         makeProgramPreferencesAvailable();

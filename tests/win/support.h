@@ -120,6 +120,32 @@ inline long long heapBytesInUse() {
     return total;
 }
 
+// The common controls the program itself gets, for as long as this lives: its manifest (at the given
+// path) asks for version 6, which this test program lacks, and the two versions' controls keep their
+// state differently. Windows made meanwhile are of version 6's classes.
+class ProgramControls {
+public:
+    explicit ProgramControls(const std::string& manifest) {
+        const std::wstring path(manifest.begin(), manifest.end());
+        ACTCTXW ctx = {};
+        ctx.cbSize = sizeof ctx;
+        ctx.lpSource = path.c_str();
+        context_ = CreateActCtxW(&ctx);
+        if (context_ != INVALID_HANDLE_VALUE && !ActivateActCtx(context_, &cookie_)) cookie_ = 0;
+    }
+    ~ProgramControls() {
+        if (cookie_) DeactivateActCtx(0, cookie_);
+        if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+    }
+    ProgramControls(const ProgramControls&) = delete;
+    ProgramControls& operator=(const ProgramControls&) = delete;
+    bool active() const { return cookie_ != 0; }
+
+private:
+    HANDLE context_ = INVALID_HANDLE_VALUE;
+    ULONG_PTR cookie_ = 0;
+};
+
 // ---- a copy of this test program, run as a child ------------------------------------------------------
 // Some behaviour belongs to a process as a whole (the Windows version it was started under, the folder
 // it was started from): a test then runs itself again, in a copy, with a role in ORVELLE_TEST_ROLE.
