@@ -137,6 +137,9 @@ void refreshToolTips();
 class Form {
 public:
     Form(const std::string& caption, int width, int height);
+    // A form drawn at a scale of its own rather than the display's: one that would not fit the screen
+    // at the display's scale, say.
+    Form(const std::string& caption, int width, int height, double scale);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;

@@ -6,6 +6,7 @@
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace orvelle;
@@ -15,6 +16,20 @@ namespace {
 
 class AboutPanel : public WinTest {};
 
+// The primary monitor's work area, in pixels.
+RECT workArea() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcWork;
+}
+
+// The panel's scale: the display's, or less where the 675-pixel window would be taller than the work area.
+double aboutScale() {
+    const RECT work = workArea();
+    return std::min(win::logicalDpi() / 96.0, (work.bottom - work.top) / 675.0);
+}
+
 TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     startWidget();
     g.screenWidthPixels = 1920;
@@ -23,7 +38,7 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     aboutClickEvent();
     canvas::Form& about = aboutWindow();
     // The 350 x 675 panel, at the display's scale, centred on 1920 x 1080: at 100 percent (785, 202.5).
-    const double scale = win::logicalDpi() / 96.0;
+    const double scale = aboutScale();
     const double left = 960 - std::lround(350 * scale) / 2.0, top = 540 - std::lround(675 * scale) / 2.0;
     EXPECT_FLOAT_EQ(about.left(), left);
     EXPECT_FLOAT_EQ(about.top(), top);
@@ -49,6 +64,29 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     GetWindowRect(about.hwnd(), &r);
     EXPECT_NEAR(r.right - r.left, 350 * scale, 1);
     EXPECT_NEAR(r.bottom - r.top, 670 * scale, 1);
+}
+
+// The whole panel lies on the work area at any scale: at 200 percent its 1350 pixels would not fit a
+// 1080-line screen, so it is drawn smaller there, in proportion, as tall as the work area.
+TEST_F(AboutPanel, LiesOnTheWorkAreaAtAnyScale) {
+    startWidget();
+    g.screenWidthPixels = 1920;
+    g.screenHeightPixels = 1080;
+    ASSERT_TRUE(canvas::images().add("about", zPath(std::string(ORVELLE_ROOT) + "/resources/images/about.png")));
+    aboutClickEvent();
+    for (int i = 0; i < 20; ++i) aboutWidget->tmrFadeIn_Timer();
+    aboutWidget->Widget()->refresh();
+    pumpMessages();
+    const RECT work = workArea();
+    canvas::Form& about = aboutWindow();
+    EXPECT_EQ(about.height(), std::min<long>(std::lround(675 * win::logicalDpi() / 96.0), work.bottom - work.top));
+    EXPECT_EQ(about.width(), std::lround(350 * aboutScale()));
+    RECT r = {};
+    GetWindowRect(about.hwnd(), &r);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.bottom, work.bottom);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_LE(r.right, work.right);
 }
 
 TEST_F(AboutPanel, ClickFadesOutAndHidesAtZero) {
