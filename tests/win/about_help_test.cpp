@@ -5,9 +5,11 @@
 #include "menu/commands.h"
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
+#include "window/handles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace orvelle;
 using namespace wintest;
@@ -158,6 +160,42 @@ TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     EXPECT_TRUE(IsWindowVisible(help));
     helpForm().picHelp_Click();
     EXPECT_FALSE(IsWindowVisible(help));
+}
+
+// The help picture shown larger than it was drawn comes from its double-size copy (as it is at 200
+// percent, resampled down from it at 150); at its own size, from itself; without a readable copy, the 1x
+// picture is stretched.
+class HelpPicture : public WinTest {};
+
+TEST_F(HelpPicture, ShownLargerComesFromTheDoubleSizeCopy) {
+    const auto bytesOf = [](const char* name) {
+        return readFile(zPath(std::string(ORVELLE_ROOT) + "/resources/images/" + name));
+    };
+    const std::string one = bytesOf("help.jpg"), two = bytesOf("help-2x.jpg");
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    const PictureBytes picture{one.data(), one.size()}, larger{two.data(), two.size()}, junk{"junk", 4};
+    // The pixels of a picture made at `shown`, top-down 32-bit rows.
+    const auto pixels = [](HBITMAP made, SIZE shown) {
+        win::Bitmap owned(made);
+        std::vector<uint32_t> px(size_t(shown.cx) * shown.cy);
+        BITMAPINFO bi = {};
+        bi.bmiHeader = {sizeof bi.bmiHeader, shown.cx, -shown.cy, 1, 32, BI_RGB};
+        const win::WindowDC screen(nullptr);
+        EXPECT_TRUE(owned && GetDIBits(screen.get(), owned.get(), 0, shown.cy, px.data(), &bi, DIB_RGB_COLORS));
+        return px;
+    };
+    const SIZE design{681, 520}, twice{1362, 1040}, half{1021, 780};
+    const auto twiceAsItIs = pixels(helpPictureAt(twice, twice, larger, {}), twice);
+    EXPECT_EQ(pixels(helpPictureAt(twice, design, picture, larger), twice), twiceAsItIs);
+    EXPECT_EQ(pixels(helpPictureAt(half, design, picture, larger), half),
+              pixels(helpPictureAt(half, design, larger, {}), half));
+    EXPECT_EQ(pixels(helpPictureAt(design, design, picture, larger), design),
+              pixels(helpPictureAt(design, design, picture, {}), design));
+    const auto stretched = pixels(helpPictureAt(twice, design, picture, {}), twice);
+    EXPECT_NE(stretched, twiceAsItIs);
+    EXPECT_EQ(pixels(helpPictureAt(twice, design, picture, junk), twice), stretched);
+    EXPECT_EQ(helpPictureAt(design, design, junk, junk), nullptr);
 }
 
 }  // namespace
