@@ -140,6 +140,9 @@ void refreshToolTips();
 class Form : public win::FormWindow {
 public:
     Form(const std::string& caption, int width, int height);
+    // A form drawn at a scale of its own rather than the display's: one that would not fit the screen
+    // at the display's scale, say.
+    Form(const std::string& caption, int width, int height, double scale);
     ~Form() override;
 
     float left() const { return left_; }

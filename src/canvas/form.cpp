@@ -40,9 +40,16 @@ void Widget::setToolTipText(const std::string& text) {
     if (form) form->updateToolTip();
 }
 
-Form::Form(const std::string& caption, int width, int height)
-    : FormWindow(kFormClass, CS_DBLCLKS, nullptr, orvelle::toWide(caption)), scale_(win::scaleFactor()),
-      width_(win::scaledPixels(width)), height_(win::scaledPixels(height)) {
+// At the display's own scale a length converts through the one rounded rule of the display scale.
+static int pixelsAt(int designLength, double scale) {
+    return scale == win::scaleFactor() ? win::scaledPixels(designLength) : int(std::lround(designLength * scale));
+}
+
+Form::Form(const std::string& caption, int width, int height) : Form(caption, width, height, win::scaleFactor()) {}
+
+Form::Form(const std::string& caption, int width, int height, double scale)
+    : FormWindow(kFormClass, CS_DBLCLKS, nullptr, orvelle::toWide(caption)), scale_(scale),
+      width_(pixelsAt(width, scale)), height_(pixelsAt(height, scale)) {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = width_;

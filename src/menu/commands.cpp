@@ -7,6 +7,8 @@
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
 #include "placement/prefs_position.h"
+#include "placement/prefs_position_rules.h"
+#include "placement/screen.h"
 #include "prefs/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/settings.h"
@@ -19,6 +21,7 @@
 #include "widget/frmTimer.h"
 #include "window/dpi.h"
 
+#include <cmath>
 #include <functional>
 
 namespace orvelle {
@@ -100,8 +103,14 @@ void runMenuCommand(const std::string& itemName) {
 void aboutClickEvent() {
     guarded(where("aboutClickEvent"), [] {
         canvas::Form& window = aboutWindow();
-        window.move(float(centredOrigin(g.screenWidthPixels, window.width())),
-                    float(centredOrigin(g.screenHeightPixels, window.height())));
+        // Centred on the screen, then moved onto the work area if the taskbar would cover a part of it.
+        double left = centredOrigin(g.screenWidthPixels, window.width());
+        double top = centredOrigin(g.screenHeightPixels, window.height());
+        int onLeft = int(std::lround(left)), onTop = int(std::lround(top));
+        fitOnWorkArea(onLeft, onTop, window.width(), window.height(), workAreaRects());
+        if (onLeft != std::lround(left)) left = onLeft;
+        if (onTop != std::lround(top)) top = onTop;
+        window.move(float(left), float(top));
         window.show();
         about().setShow(true);
         about().Widget()->refresh();

@@ -17,49 +17,70 @@ std::unique_ptr<HelpForm>& instance() {
     return form;
 }
 
-// The picture travels inside the executable, so the help can never lose it.
-HBITMAP loadHelpPicture(SIZE& size) {
-    HRSRC res = FindResourceW(nullptr, L"HELPIMAGE", MAKEINTRESOURCEW(10) /*RT_RCDATA*/);
-    if (!res) return nullptr;
-    const DWORD bytes = SizeofResource(nullptr, res);
-    const void* data = LockResource(LoadResource(nullptr, res));
-    if (!data) return nullptr;
-    win::GlobalMemory copy(GlobalAlloc(GMEM_MOVEABLE, bytes));
+// A picture decoded from a stream, which must outlive it: GDI+ may read from it while the bitmap lives.
+struct Decoded {
+    IStream* stream = nullptr;
+    std::unique_ptr<Gdiplus::Bitmap> bitmap;
+    Decoded() = default;
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+    ~Decoded() {
+        bitmap.reset();
+        if (stream) stream->Release();
+    }
+};
+
+// A picture held in memory, decoded; no bitmap when it is not a picture.
+std::unique_ptr<Decoded> decoded(const PictureBytes& bytes) {
+    if (!bytes.data || !bytes.size) return nullptr;
+    win::GlobalMemory copy(GlobalAlloc(GMEM_MOVEABLE, bytes.size));
     void* to = copy ? GlobalLock(copy.get()) : nullptr;
     if (!to) return nullptr;
-    memcpy(to, data, bytes);
+    memcpy(to, bytes.data, bytes.size);
     GlobalUnlock(copy.get());
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(copy.get(), TRUE, &stream))) return nullptr;
+    auto out = std::make_unique<Decoded>();
+    if (FAILED(CreateStreamOnHGlobal(copy.get(), TRUE, &out->stream))) return nullptr;
     copy.release();  // the stream frees the memory with its last reference
-    HBITMAP bitmap = nullptr;
-    {
-        Gdiplus::Bitmap decoded(stream);
-        if (decoded.GetLastStatus() == Gdiplus::Ok) {
-            // The picture's pixels are laid out for 96 DPI. On a larger scale it is resampled once, here,
-            // to the size it is shown at, so painting stays a plain copy.
-            const int w = int(decoded.GetWidth()), h = int(decoded.GetHeight());
-            size = {win::scaledPixels(w), win::scaledPixels(h)};
-            if (size.cx == w && size.cy == h) {
-                decoded.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-            } else {
-                Gdiplus::Bitmap sized(size.cx, size.cy, PixelFormat24bppRGB);
-                Gdiplus::Graphics graphics(&sized);
-                graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-                graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
-                Gdiplus::ImageAttributes edges;  // no dark seam from samples beyond the picture's edge
-                edges.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-                graphics.DrawImage(&decoded, Gdiplus::Rect(0, 0, size.cx, size.cy), 0, 0, w, h, Gdiplus::UnitPixel,
-                                   &edges);
-                sized.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-            }
-        }
-    }
-    stream->Release();
-    return bitmap;
+    out->bitmap = std::make_unique<Gdiplus::Bitmap>(out->stream);
+    if (out->bitmap->GetLastStatus() != Gdiplus::Ok) return nullptr;
+    return out;
+}
+
+// The picture travels inside the executable, so the help can never lose it.
+PictureBytes resourceBytes(const wchar_t* name) {
+    HRSRC res = FindResourceW(nullptr, name, MAKEINTRESOURCEW(10) /*RT_RCDATA*/);
+    if (!res) return {};
+    return {LockResource(LoadResource(nullptr, res)), SizeofResource(nullptr, res)};
 }
 
 }  // namespace
+
+HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger) {
+    // Shown larger than it was drawn, the picture comes from its double-size copy, which has the detail.
+    std::unique_ptr<Decoded> from;
+    if (shown.cx > design.cx || shown.cy > design.cy) from = decoded(larger);
+    if (!from) from = decoded(picture);
+    if (!from) return nullptr;
+    Gdiplus::Bitmap* source = from->bitmap.get();
+    // Resampled once, here, to the size it is shown at, so painting stays a plain copy.
+    HBITMAP bitmap = nullptr;
+    const int w = int(source->GetWidth()), h = int(source->GetHeight());
+    if (shown.cx == w && shown.cy == h) {
+        source->GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
+        return bitmap;
+    }
+    Gdiplus::Bitmap sized(shown.cx, shown.cy, PixelFormat24bppRGB);
+    Gdiplus::Graphics graphics(&sized);
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHighQuality);
+    Gdiplus::ImageAttributes edges;  // no dark seam from samples beyond the picture's edge
+    edges.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    graphics.DrawImage(source, Gdiplus::Rect(0, 0, shown.cx, shown.cy), 0, 0, w, h, Gdiplus::UnitPixel,
+                       &edges);
+    sized.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
+    return bitmap;
+}
+
 
 HelpForm& helpForm() {
     if (!instance()) instance() = std::make_unique<HelpForm>();
@@ -72,8 +93,13 @@ void unloadHelpForm() { instance().reset(); }
 constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
-    picture_.reset(loadHelpPicture(size_));
-    if (!picture_) size_ = {win::scaledPixels(size_.cx), win::scaledPixels(size_.cy)};
+    // The picture's pixels are laid out for 96 DPI and keep their physical size on a larger scale. The
+    // double-size copy is read only where the display is scaled up.
+    const SIZE design = size_;
+    size_ = {win::scaledPixels(design.cx), win::scaledPixels(design.cy)};
+    const bool larger = win::scaleFactor() > 1;
+    picture_.reset(helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"),
+                                 larger ? resourceBytes(L"HELPIMAGE2X") : PictureBytes{}));
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));

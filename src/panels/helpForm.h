@@ -6,6 +6,15 @@
 
 namespace orvelle {
 
+struct PictureBytes {
+    const void* data = nullptr;
+    unsigned long size = 0;
+};
+
+// The help picture at `shown` pixels, from the picture drawn at `design` pixels or, shown larger than
+// that, from its double-size copy when that one decodes. Null when neither decodes.
+HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger);
+
 class HelpForm : public forms::Form {
 public:
     HelpForm();
@@ -19,7 +28,7 @@ protected:
 private:
     void paint(HDC dc);
     win::Bitmap picture_;
-    SIZE size_{681, 520};
+    SIZE size_{681, 520};  // the picture's own 96-DPI size, then the size it is shown at
 };
 
 HelpForm& helpForm();

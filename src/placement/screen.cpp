@@ -70,4 +70,11 @@ static std::vector<MonitorRect> monitorList(bool workAreas) {
 std::vector<MonitorRect> monitorRects() { return monitorList(false); }
 std::vector<MonitorRect> workAreaRects() { return monitorList(true); }
 
+MonitorRect primaryWorkArea() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) return {0, 0, 0, 0};
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 }  // namespace orvelle

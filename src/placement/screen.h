@@ -10,6 +10,8 @@ namespace orvelle {
 std::vector<MonitorRect> monitorRects();
 // The same, less each monitor's taskbar and docked bars.
 std::vector<MonitorRect> workAreaRects();
+// The primary monitor's work area; all zero when it cannot be read.
+MonitorRect primaryWorkArea();
 
 float fTwipsPerPixelX();
 float fTwipsPerPixelY();

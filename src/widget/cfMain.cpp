@@ -1,6 +1,7 @@
 #include "widget/cfMain.h"
 
 #include "panels/cwAbout.h"
+#include "placement/screen.h"
 #include "settings/globals.h"
 #include "settings/numbers.h"
 #include "settings/settings.h"
@@ -69,8 +70,13 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     planetForm->onRecreated = [] { widgetLinks().restack(); };
     widgetLinks().restack();
 
-    // The about window keeps the library's answer to a close request: it hides and stays loaded.
-    aboutForm = std::make_unique<canvas::Form>(caption, 350, 675);
+    // The about window keeps the library's answer to a close request: it hides and stays loaded. It
+    // keeps its physical size unless that is taller than the work area (675 pixels at 192 DPI are 1350,
+    // more than a 1080-line screen): then it is drawn smaller, in proportion, to the work area's height,
+    // so the whole panel and its bottom edge, where a click closes it, stay in reach.
+    const MonitorRect work = primaryWorkArea();
+    aboutForm = std::make_unique<canvas::Form>(caption, 350, 675,
+                                               win::scaleToFit(win::scaleFactor(), 675, work.bottom - work.top));
     about_ = std::make_unique<cwAbout>();
     aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
     aboutWidget = about_.get();

@@ -19,4 +19,9 @@ int pixelsToTwipsAt(int pixels, int dpi) { return mulDiv(pixels, kTwipsPerInch, 
 int scaledPixelsAt(int designPixels, int dpi) { return mulDiv(designPixels, dpi, kDesignDpi); }
 int designPixelsAt(int pixels, int dpi) { return mulDiv(pixels, kDesignDpi, dpi); }
 
+double scaleToFit(double scale, int designLength, int room) {
+    if (room <= 0 || designLength <= 0 || designLength * scale <= room) return scale;
+    return double(room) / designLength;
+}
+
 }  // namespace win

@@ -19,4 +19,9 @@ int pixelsToTwipsAt(int pixels, int dpi);
 int scaledPixelsAt(int designPixels, int dpi);
 int designPixelsAt(int pixels, int dpi);
 
+// The scale (device pixels per 96-DPI pixel) at which a length of `designLength` 96-DPI pixels fits
+// in `room` device pixels: `scale` itself when it does, the largest that fits when it does not. Used
+// for both axes of a picture, it keeps the picture's proportion. No room (0 or less) changes nothing.
+double scaleToFit(double scale, int designLength, int room);
+
 }  // namespace win

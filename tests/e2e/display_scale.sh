@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # At 200 percent (192 DPI) everything keeps its physical size and the preferences window is centred:
-# the planet is drawn twice as many pixels wide as at 100 percent, the about panel too, and the
-# preferences window is twice as wide and sits in the middle of the screen.
+# the planet is drawn twice as many pixels wide as at 100 percent, and the preferences window is twice
+# as wide and sits in the middle of the screen. The about panel, 1350 pixels tall at twice its size,
+# is drawn as tall as the 1080-line screen instead, in proportion, and lies wholly on it.
 source "$(dirname "$0")/lib.sh"
 
 set_dpi() {
@@ -46,6 +47,8 @@ wait_until 5 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^planet Wid
 about=$(xdotool search --onlyvisible --name '^planet Widget$' | grep -v "$(planet_window)" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$about")"
 note "about window at $X,$Y size ${WIDTH}x$HEIGHT"
-near "$WIDTH" 700 1 || fail "the about panel is $WIDTH pixels wide, not 700"
+# 350 x 675 at 1080 / 675 times: 560 x 1080.
+near "$WIDTH" 560 1 || fail "the about panel is $WIDTH pixels wide, not 560"
+[ "$Y" -ge 0 ] && [ $((Y + HEIGHT)) -le 1080 ] || fail "the about panel reaches past the screen: ${HEIGHT} pixels from $Y"
 screenshot about >/dev/null
 note "ok"

@@ -5,6 +5,8 @@
 //                     is built just after the widget's first frame, and the widget answers only when
 //                     that work is done: the window existing after an answer means nothing of
 //                     start-up still runs.
+//   probe --windows   "MAJOR.MINOR.BUILD" as GetVersionEx answers a program of this prefix without a
+//                     manifest of supported systems (as the program's own): which Windows Wine plays
 #include <windows.h>
 
 #include <cstdio>
@@ -17,6 +19,13 @@ static bool widgetAnswers() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    if (lstrcmpA(argv[1], "--windows") == 0) {
+        OSVERSIONINFOW info = {};
+        info.dwOSVersionInfoSize = sizeof info;
+        if (!GetVersionExW(&info)) return 1;
+        std::printf("%lu.%lu.%lu\n", info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber);
+        return 0;
+    }
     bool yes = false;
     if (lstrcmpA(argv[1], "--answers") == 0)
         yes = widgetAnswers();

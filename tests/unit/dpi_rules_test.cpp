@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace win;
 
 // The scales Windows offers from 100 to 200 percent; at 168 and 192 DPI a pixel is no whole number of twips.
@@ -45,4 +47,28 @@ TEST(DpiRules, RoundsHalvesAwayFromZeroAndFailsAsMulDiv) {
     EXPECT_EQ(mulDiv(5, 5, 0), -1);
     EXPECT_EQ(mulDiv(0x7fffffff, 2, 1), -1);
     EXPECT_EQ(mulDiv(0x7fffffff, 1440, 1440), 0x7fffffff);
+}
+
+// A length that fits keeps the display's scale; one that does not gets the largest scale that fits,
+// landing exactly on the room; no room measured changes nothing.
+TEST(DpiRules, ScaleToFit) {
+    struct Case {
+        double scale;
+        int length, room;
+        double expected;
+    } const cases[] = {
+        {2.0, 675, 1080, 1080.0 / 675},  // the about panel at 200 percent on a 1080-line screen
+        {2.0, 675, 1350, 2.0},           // exactly fits
+        {2.0, 675, 1349, 1349.0 / 675},
+        {1.5, 675, 1040, 1.5},           // 1013 pixels fit
+        {1.0, 675, 600, 600.0 / 675},    // a small screen at 100 percent too
+        {2.0, 675, 0, 2.0},
+        {2.0, 675, -5, 2.0},
+        {2.0, 0, 1080, 2.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(win::scaleToFit(c.scale, c.length, c.room), c.expected) << c.length << " in " << c.room;
+        if (c.room > 0 && c.length > 0)
+            EXPECT_LE(std::lround(c.length * win::scaleToFit(c.scale, c.length, c.room)), c.room);
+    }
 }

@@ -5,8 +5,11 @@
 #include "menu/commands.h"
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
+#include "window/handles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace orvelle;
 using namespace wintest;
@@ -14,6 +17,20 @@ using namespace wintest;
 namespace {
 
 class AboutPanel : public WinTest {};
+
+// The primary monitor's work area, in pixels.
+RECT workArea() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcWork;
+}
+
+// The panel's scale: the display's, or less where the 675-pixel window would be taller than the work area.
+double aboutScale() {
+    const RECT work = workArea();
+    return std::min(win::logicalDpi() / 96.0, (work.bottom - work.top) / 675.0);
+}
 
 TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     startWidget();
@@ -23,7 +40,7 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     aboutClickEvent();
     canvas::Form& about = aboutWindow();
     // The 350 x 675 panel, at the display's scale, centred on 1920 x 1080: at 100 percent (785, 202.5).
-    const double scale = win::logicalDpi() / 96.0;
+    const double scale = aboutScale();
     const double left = 960 - std::lround(350 * scale) / 2.0, top = 540 - std::lround(675 * scale) / 2.0;
     EXPECT_FLOAT_EQ(about.left(), left);
     EXPECT_FLOAT_EQ(about.top(), top);
@@ -49,6 +66,29 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     GetWindowRect(about.hwnd(), &r);
     EXPECT_NEAR(r.right - r.left, 350 * scale, 1);
     EXPECT_NEAR(r.bottom - r.top, 670 * scale, 1);
+}
+
+// The whole panel lies on the work area at any scale: at 200 percent its 1350 pixels would not fit a
+// 1080-line screen, so it is drawn smaller there, in proportion, as tall as the work area.
+TEST_F(AboutPanel, LiesOnTheWorkAreaAtAnyScale) {
+    startWidget();
+    g.screenWidthPixels = 1920;
+    g.screenHeightPixels = 1080;
+    ASSERT_TRUE(canvas::images().add("about", zPath(std::string(ORVELLE_ROOT) + "/resources/images/about.png")));
+    aboutClickEvent();
+    for (int i = 0; i < 20; ++i) aboutWidget->tmrFadeIn_Timer();
+    aboutWidget->Widget()->refresh();
+    pumpMessages();
+    const RECT work = workArea();
+    canvas::Form& about = aboutWindow();
+    EXPECT_EQ(about.height(), std::min<long>(std::lround(675 * win::logicalDpi() / 96.0), work.bottom - work.top));
+    EXPECT_EQ(about.width(), std::lround(350 * aboutScale()));
+    RECT r = {};
+    GetWindowRect(about.hwnd(), &r);
+    EXPECT_GE(r.top, work.top);
+    EXPECT_LE(r.bottom, work.bottom);
+    EXPECT_GE(r.left, work.left);
+    EXPECT_LE(r.right, work.right);
 }
 
 TEST_F(AboutPanel, ClickFadesOutAndHidesAtZero) {
@@ -120,6 +160,42 @@ TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     EXPECT_TRUE(IsWindowVisible(help));
     helpForm().picHelp_Click();
     EXPECT_FALSE(IsWindowVisible(help));
+}
+
+// The help picture shown larger than it was drawn comes from its double-size copy (as it is at 200
+// percent, resampled down from it at 150); at its own size, from itself; without a readable copy, the 1x
+// picture is stretched.
+class HelpPicture : public WinTest {};
+
+TEST_F(HelpPicture, ShownLargerComesFromTheDoubleSizeCopy) {
+    const auto bytesOf = [](const char* name) {
+        return readFile(zPath(std::string(ORVELLE_ROOT) + "/resources/images/" + name));
+    };
+    const std::string one = bytesOf("help.jpg"), two = bytesOf("help-2x.jpg");
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    const PictureBytes picture{one.data(), one.size()}, larger{two.data(), two.size()}, junk{"junk", 4};
+    // The pixels of a picture made at `shown`, top-down 32-bit rows.
+    const auto pixels = [](HBITMAP made, SIZE shown) {
+        win::Bitmap owned(made);
+        std::vector<uint32_t> px(size_t(shown.cx) * shown.cy);
+        BITMAPINFO bi = {};
+        bi.bmiHeader = {sizeof bi.bmiHeader, shown.cx, -shown.cy, 1, 32, BI_RGB};
+        const win::WindowDC screen(nullptr);
+        EXPECT_TRUE(owned && GetDIBits(screen.get(), owned.get(), 0, shown.cy, px.data(), &bi, DIB_RGB_COLORS));
+        return px;
+    };
+    const SIZE design{681, 520}, twice{1362, 1040}, half{1021, 780};
+    const auto twiceAsItIs = pixels(helpPictureAt(twice, twice, larger, {}), twice);
+    EXPECT_EQ(pixels(helpPictureAt(twice, design, picture, larger), twice), twiceAsItIs);
+    EXPECT_EQ(pixels(helpPictureAt(half, design, picture, larger), half),
+              pixels(helpPictureAt(half, design, larger, {}), half));
+    EXPECT_EQ(pixels(helpPictureAt(design, design, picture, larger), design),
+              pixels(helpPictureAt(design, design, picture, {}), design));
+    const auto stretched = pixels(helpPictureAt(twice, design, picture, {}), twice);
+    EXPECT_NE(stretched, twiceAsItIs);
+    EXPECT_EQ(pixels(helpPictureAt(twice, design, picture, junk), twice), stretched);
+    EXPECT_EQ(helpPictureAt(design, design, junk, junk), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #!/usr/bin/env -S /usr/bin/python3
-"""Draws the one-page help picture, resources/images/help.jpg. Run from the repository root."""
+"""Draws the one-page help picture, resources/images/help.jpg. Run from the repository root.
+
+`--scale 2` draws the same page from the same geometry at twice the pixels, help-2x.jpg, which the
+program shows from on displays above 100 percent instead of stretching the 1x picture.
+"""
+import argparse
 import os
 import sys
 
@@ -10,6 +15,11 @@ sys.dont_write_bytecode = True  # keep the tools folder free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from planet import render  # noqa: E402
 
+# Every length below is in pixels of the 1x picture; S multiplies them for a larger one. It is read
+# first, as the fonts below are made at its size.
+_args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_args.add_argument("--scale", type=int, default=1)
+S = _args.parse_args().scale
 W, H = 681, 520
 # Shapes are drawn this many times larger and shrunk, because PIL does not
 # anti-alias circles and rounded boxes; text is drawn afterwards at full size
@@ -30,7 +40,11 @@ NOTES = [
 
 
 def font(name, size):
-    return ImageFont.truetype(FONTS + name, size)
+    """The face at S times the size; lines are measured with its 1x twin, so the page breaks and spaces
+    its lines alike at every scale."""
+    f = ImageFont.truetype(FONTS + name, size * S)
+    f.unit = f if S == 1 else ImageFont.truetype(FONTS + name, size)
+    return f
 
 
 BODY, BOLD, SMALL = font("DejaVuSans.ttf", 13), font("DejaVuSans-Bold.ttf", 13), font("DejaVuSans.ttf", 11)
@@ -41,7 +55,7 @@ def wrap(text, fnt, width):
     lines, line = [], ""
     for word in text.split():
         trial = (line + " " + word).strip()
-        if line and fnt.getlength(trial) > width:
+        if line and fnt.unit.getlength(trial) > width:
             lines.append(line)
             trial = word
         line = trial
@@ -52,38 +66,39 @@ class Page:
     """Shapes go straight onto the large canvas; text waits for the final size."""
 
     def __init__(self):
-        y = np.linspace(0, 1, H * K)[:, None, None]
+        y = np.linspace(0, 1, H * K * S)[:, None, None]
         top, bottom = np.array([20, 31, 62]), np.array([9, 13, 30])
-        bg = np.broadcast_to(top + (bottom - top) * y, (H * K, W * K, 3))
+        bg = np.broadcast_to(top + (bottom - top) * y, (H * K * S, W * K * S, 3))
         self.hi = Image.fromarray(bg.astype(np.uint8), "RGB")
         self.d = ImageDraw.Draw(self.hi)
         self.texts, self.pastes = [], []
 
     def rect(self, box, radius=0, fill=None, outline=None, width=1):
-        self.d.rounded_rectangle([v * K for v in box], radius * K, fill=fill, outline=outline, width=width * K)
+        self.d.rounded_rectangle([v * K * S for v in box], radius * K * S, fill=fill, outline=outline,
+                                 width=width * K * S)
 
     def ellipse(self, box, fill=None, outline=None, width=1):
-        self.d.ellipse([v * K for v in box], fill=fill, outline=outline, width=width * K)
+        self.d.ellipse([v * K * S for v in box], fill=fill, outline=outline, width=width * K * S)
 
     def line(self, pts, fill, width=1):
-        self.d.line([v * K for v in pts], fill=fill, width=width * K)
+        self.d.line([v * K * S for v in pts], fill=fill, width=width * K * S)
 
     def text(self, xy, s, fnt=BODY, fill=TEXT, anchor="la"):
         self.texts.append((xy, s, fnt, fill, anchor))
 
     def finish(self):
-        img = self.hi.resize((W, H), Image.LANCZOS)
-        for im, xy in self.pastes:
-            img.paste(im, xy, im)
+        img = self.hi.resize((W * S, H * S), Image.LANCZOS)
+        for im, (x, y) in self.pastes:
+            img.paste(im, (x * S, y * S), im)
         d = ImageDraw.Draw(img)
-        for xy, s, fnt, fill, anchor in self.texts:
-            d.text(xy, s, font=fnt, fill=fill, anchor=anchor)
+        for (x, y), s, fnt, fill, anchor in self.texts:
+            d.text((x * S, y * S), s, font=fnt, fill=fill, anchor=anchor)
         return img
 
 
 def key(p, x, y, label):
     """A key cap; returns where the text after it may start."""
-    w = BOLD.getlength(label) + 12
+    w = BOLD.unit.getlength(label) + 12
     p.rect((x, y, x + w, y + 19), 4, fill=(40, 54, 92), outline=(96, 120, 170))
     p.text((x + w / 2, y + 10), label, BOLD, TEXT, "mm")
     return x + w + 6
@@ -165,7 +180,7 @@ def main():
 
     # Three sizes of the same planet say "it resizes" without words.
     for size, xy in ((112, (446, 58)), (56, (570, 86)), (28, (634, 100))):
-        p.pastes.append((render(size), xy))
+        p.pastes.append((render(size * S), xy))
     p.text((552, 176), "Ctrl + wheel: 5% to 120%", SMALL, MUTED, "ma")
 
     prefs_window(p, 448, 194, 660, 322)
@@ -197,7 +212,8 @@ def main():
         p.text((72, y + 8 + i * 17), line, BODY, (245, 232, 200))
 
     os.makedirs("resources/images", exist_ok=True)
-    p.finish().save("resources/images/help.jpg", quality=90, optimize=True)
+    name = "help.jpg" if S == 1 else f"help-{S}x.jpg"
+    p.finish().save(os.path.join("resources/images", name), quality=90, optimize=True)
 
 
 if __name__ == "__main__":

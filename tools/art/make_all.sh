@@ -7,4 +7,5 @@ cd "$(dirname "$0")/../.."
 /usr/bin/python3 tools/art/about.py
 /usr/bin/python3 tools/art/about.py --scale 2
 /usr/bin/python3 tools/art/help.py
+/usr/bin/python3 tools/art/help.py --scale 2
 /usr/bin/python3 tools/art/tabs.py
