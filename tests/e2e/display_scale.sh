@@ -5,27 +5,16 @@
 # is drawn as tall as the 1080-line screen instead, in proportion, and lies wholly on it.
 source "$(dirname "$0")/lib.sh"
 
-set_dpi() {
+set_dpi() {  # the desktop process reads the DPI when it starts
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  # The desktop process reads the DPI when it starts.
-  wineserver -k >/dev/null 2>&1
-  wineserver -w >/dev/null 2>&1
-  wineserver -p 7>&- 8>&- 9>&- >/dev/null 2>&1
+  restart_wine_server
 }
 # A lane's prefix serves the journeys after this one: it goes back to 100 percent whatever happens.
 trap 'stop_planet; set_dpi 96; e2e_cleanup' EXIT
 set_dpi 192
 
-# The preferences open by themselves at a first start.
-fresh_settings "maximiseFormX=100" "maximiseFormY=100" "gaugeSize=50" "firstTimeRun=true" "lastSelectedTab=general"
-start_planet
-wait_until 10 bash -c "xdotool search --onlyvisible --name '^Orvelle Preferences\$' >/dev/null" ||
-  fail "the preferences did not open at the first start"
-read -r _ left top right bottom _ < <(timeout -k 3 30 wine "$E2E_TOOLS/wininfo.exe" "Orvelle Preferences" | tr -d '\r' | head -1)
-note "preferences at $left,$top to $right,$bottom"
-# 9090 twips are 606 pixels at 100 percent, 1212 at 200.
-near $((right - left)) 1212 1 || fail "the preferences are $((right - left)) pixels wide, not 1212"
-near $(((left + right) / 2)) 960 1 || fail "the preferences are not centred: centre at $(((left + right) / 2))"
+# The preferences open by themselves at a first start: 9090 twips are 606 pixels at 100 percent, 1212 at 200.
+first_start_prefs_centred 1212
 screenshot prefs >/dev/null
 stop_planet
 

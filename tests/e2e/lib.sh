@@ -271,6 +271,29 @@ planet_shown() { local b; b=$(measured_brightness) || exit 1; awk -v b="$b" 'BEG
 planet_invisible() { local b; b=$(measured_brightness) || exit 1; awk -v b="$b" 'BEGIN { exit !(b < 0.01) }'; }
 
 # The widget window has the X focus, so keys and the wheel reach it.
+# Restarts the prefix's server, so the desktop and every program read the registry anew (the display
+# scale, the Windows version).
+restart_wine_server() {
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  wineserver -p 7>&- 8>&- 9>&- >/dev/null 2>&1
+}
+
+# first_start_prefs_centred WIDTH [LABEL]: a first start opens the preferences WIDTH pixels wide (within
+# one) in the middle of the 1920 x 1080 screen.
+first_start_prefs_centred() {
+  local width=$1 label=${2:+$2: } left top right bottom
+  fresh_settings "maximiseFormX=100" "maximiseFormY=100" "gaugeSize=50" "firstTimeRun=true" "lastSelectedTab=general"
+  start_planet
+  wait_until 10 bash -c "xdotool search --onlyvisible --name '^Orvelle Preferences\$' >/dev/null" ||
+    fail "${label}the preferences did not open at the first start"
+  read -r _ left top right bottom _ < <(timeout -k 3 30 wine "$E2E_TOOLS/wininfo.exe" "Orvelle Preferences" | tr -d '\r' | head -1)
+  note "${label}preferences at $left,$top to $right,$bottom"
+  near $((right - left)) "$width" 1 || fail "${label}the preferences are $((right - left)) pixels wide, not $width"
+  near $(((left + right) / 2)) 960 1 && near $(((top + bottom) / 2)) 540 1 ||
+    fail "${label}the preferences are not centred: centre at $(((left + right) / 2)),$(((top + bottom) / 2))"
+}
+
 # Whether a Windows program of this journey's prefix whose command line holds TEXT still runs (a
 # command the widget started, say): other lanes run programs of the same names in prefixes of their own.
 wine_program_running() {
