@@ -69,7 +69,8 @@ no_error_reported || fail "an error was reported: $(boxes_shown | grep '^Error '
 note "F5 under the picker: reloaded once the picker was answered, no error ($(screenshot reloaded))"
 
 # Opened again from the menu, on the page last shown, the picker works as before.
-read -r cx cy <<<"$(center_of_planet)" || fail "no widget after the reload"
+read -r cx cy <<<"$(wait_until 5 center_of_planet)"
+[ -n "$cy" ] || fail "no widget after the reload"
 menu_from_top "$cx" "$cy" 2
 wait_until 10 prefs_window >/dev/null || fail "the menu did not open the preferences again"
 wait_until 5 ini_is lastSelectedTab development || fail "the Development page is not the one shown"
@@ -78,6 +79,8 @@ wait_until 10 picker >/dev/null || fail "the picker did not open again ($(screen
 xdotool windowactivate --sync "$(picker)" 2>/dev/null
 xdotool key Escape
 wait_until 10 no_picker || fail "Escape left the picker open"
-prefs_window >/dev/null || fail "cancelling the picker closed the preferences"
+# As its modal picker closes, the window can be missing from the viewable windows for a moment; one closed
+# by the Escape stays missing.
+wait_until 3 prefs_window >/dev/null || fail "cancelling the picker closed the preferences"
 no_error_reported || fail "an error was reported: $(boxes_shown | grep '^Error ')"
 note "the picker opened again and cancelled cleanly"
