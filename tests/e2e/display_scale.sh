@@ -5,10 +5,6 @@
 # is drawn as tall as the 1080-line screen instead, in proportion, and lies wholly on it.
 source "$(dirname "$0")/lib.sh"
 
-set_dpi() {  # the desktop process reads the DPI when it starts
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  restart_wine_server
-}
 # A lane's prefix serves the journeys after this one: it goes back to 100 percent whatever happens.
 trap 'stop_planet; set_dpi 96; e2e_cleanup' EXIT
 set_dpi 192

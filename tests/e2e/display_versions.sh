@@ -9,13 +9,12 @@ wine_setting() {  # wine_setting KEY NAME: the value's data, nothing when it is 
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" 'tolower($1) == tolower(n) { print $3 }'
 }
 set_scale_and_windows() {  # DPI and Wine's Windows version (empty: Wine's own default), one restart
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   if [ -n "$2" ]; then
     wine reg add 'HKCU\Software\Wine' /v Version /d "$2" /f >/dev/null 2>&1
   else
     wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
   fi
-  restart_wine_server
+  set_dpi "$1"
 }
 
 # A lane's prefix serves the journeys after this one: it gets back its DPI and Windows version

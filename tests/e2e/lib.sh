@@ -279,6 +279,12 @@ restart_wine_server() {
   wineserver -p 7>&- 8>&- 9>&- >/dev/null 2>&1
 }
 
+# set_dpi N: the prefix's display scale, which the desktop reads when it starts.
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  restart_wine_server
+}
+
 # first_start_prefs_centred WIDTH [LABEL]: a first start opens the preferences WIDTH pixels wide (within
 # one) in the middle of the 1920 x 1080 screen.
 first_start_prefs_centred() {
