@@ -115,12 +115,12 @@ int readStoredFont(const std::string& name, const std::string& sizeText, const s
 
 const char* booleanText(bool value) { return value ? "True" : "False"; }
 
-std::vector<std::pair<std::string, std::string>> storedFontWrites(const StoredFont& font) {
+std::vector<SettingWrite> storedFontWrites(const StoredFont& font) {
     return {
-        {"prefsFont", font.name},
-        {"prefsFontSize", std::to_string(font.size)},
-        {"prefsFontItalics", booleanText(font.italic)},
-        {"PrefsFontColour", std::to_string(font.colour)},
+        {&Settings::prefsFont, font.name},
+        {&Settings::prefsFontSize, std::to_string(font.size)},
+        {&Settings::prefsFontItalics, booleanText(font.italic)},
+        {&Settings::prefsFontColour, std::to_string(font.colour)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "prefs/control_kinds.h"
+#include "settings/settings_keys.h"
 
 namespace orvelle {
 
@@ -64,9 +65,8 @@ int readStoredFont(const std::string& name, const std::string& sizeText, const s
 // "True" or "False", the way the italic flag is stored.
 const char* booleanText(bool value);
 
-// The four keys and texts written after the font dialog, in the order they are written. The colour
-// goes under "PrefsFontColour": key names are matched without regard to case.
-std::vector<std::pair<std::string, std::string>> storedFontWrites(const StoredFont& font);
+// The four keys and texts written after the font dialog, in one commit.
+std::vector<SettingWrite> storedFontWrites(const StoredFont& font);
 
 // Which controls take the chosen font, and which of those its colour too (command buttons keep the
 // system's text colour).

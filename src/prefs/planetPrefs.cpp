@@ -733,9 +733,11 @@ void PlanetPrefs::btnSave_Click() {
         }
         savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
                    g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
-        if (fFExists(g.settingsFile))
-            for (const Preference& p : kPreferences)
-                sPutINISetting(g.section, settingKey(p.field).name, g.settings.*p.field, g.settingsFile);
+        if (fFExists(g.settingsFile)) {
+            std::vector<SettingWrite> writes;
+            for (const Preference& p : kPreferences) writes.push_back(SettingWrite{p.field, g.settings.*p.field});
+            commitSettings(writes);
+        }
         setPrefsTooltips();
         prefsLinks().applySettings();
         SetFocus(hwnd());

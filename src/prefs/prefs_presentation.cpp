@@ -229,7 +229,7 @@ void PlanetPrefs::setThemeShade(int red, int green, int blue) {
     for (const Preference& p : kPreferences)
         if (p.low < p.high) guarded(w, [&] { ctl(p.control).setBackColor(colour); });
     guarded(w, [&] { ctl(C::txtAboutText).setBackColor(colour); });
-    guarded(w, [&] { sPutINISetting(g.section, "skinTheme", g.settings.skinTheme, g.settingsFile); });
+    guarded(w, [&] { commitSettings({SettingWrite{&Settings::skinTheme, g.settings.skinTheme}}); });
 }
 
 void PlanetPrefs::mnuDark_Click() { applyThemeStep(manualThemeChoice(true)); }
@@ -392,9 +392,7 @@ void PlanetPrefs::btnPrefsFont_Click() {
         g.settings.prefsFontSize = std::to_string(chosen.size);
         g.settings.prefsFontItalics = booleanText(chosen.italic);
         g.settings.prefsFontColour = std::to_string(chosen.colour);
-        if (fFExists(g.settingsFile))
-            for (const auto& kv : storedFontWrites(chosen))
-                sPutINISetting(g.section, kv.first, kv.second, g.settingsFile);
+        if (fFExists(g.settingsFile)) commitSettings(storedFontWrites(chosen));
 
         const std::string shownFace = displayedFace(chosen.name);
         Control& box = ctl(C::txtPrefsFont);

@@ -4,12 +4,13 @@
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
-#include "util/profile_rules.h"
+#include "settings/ini_text.h"
 #include "util/wide.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,34 +21,121 @@ static constexpr ModuleOf where{ModuleKind::Module, "modSettings"};
 
 // Every value is read through a buffer of this many characters, its closing NUL included.
 static constexpr size_t kValueChars = 500;
+// A copy holds the lock for milliseconds; one that waits this long meets a copy that hangs.
+static constexpr DWORD kLockWaitMs = 10000;
 
-std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file) {
-    std::string result;
-    guarded(where("fGetINISetting"), [&] {
-        // The path is wide so that any folder name reaches the file; the file itself keeps the encoding
-        // it has (an ANSI file stays ANSI), so files written before read the same.
-        wchar_t buf[kValueChars];
-        DWORD n = GetPrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(), L"", buf, kValueChars,
-                                           toWide(file).c_str());
-        result = toUtf8(std::wstring(buf, n));
-    });
-    return result;
+namespace {
+
+StoreCounts counts;
+
+std::wstring ansiDecode(const std::string& bytes) {
+    if (bytes.empty()) return std::wstring();
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    std::wstring out(size_t(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), &out[0], n);
+    return out;
 }
 
-// The profile API also answers "no" to deleting a key that is not there; only a file that refuses
-// to open for writing means the change is lost.
-static bool fileWritable(const std::string& file) {
-    HANDLE h = CreateFileW(toWide(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(h);
-    return true;
+std::string ansiEncode(const std::wstring& text) {
+    if (text.empty()) return std::string();
+    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(size_t(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), &out[0], n, nullptr, nullptr);
+    return out;
+}
+
+const AnsiCodec kSystemAnsi{ansiDecode, ansiEncode};
+
+struct CloseKernelHandle {
+    void operator()(HANDLE h) const { CloseHandle(h); }
+};
+using KernelHandle = std::unique_ptr<void, CloseKernelHandle>;
+
+KernelHandle openFile(const std::wstring& path, DWORD access, DWORD disposition) {
+    HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return KernelHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
+}
+
+// One lock for every copy of the program that uses the same file: a named mutex whose name comes from
+// the file's full path, letter case folded, as the file system folds it. A copy that died holding it
+// leaves it abandoned; the next one takes it over, since every write it made was whole or not at all.
+class FileLock {
+public:
+    explicit FileLock(const std::wstring& path) {
+        wchar_t full[MAX_PATH * 2];
+        const DWORD n = GetFullPathNameW(path.c_str(), DWORD(sizeof full / sizeof full[0]), full, nullptr);
+        std::wstring folded = n && n < sizeof full / sizeof full[0] ? std::wstring(full, n) : path;
+        if (!folded.empty()) CharUpperBuffW(&folded[0], DWORD(folded.size()));
+        unsigned long long hash = 14695981039346656037ull;  // FNV-1a over the UTF-16 units
+        for (wchar_t c : folded) {
+            hash ^= static_cast<unsigned short>(c);
+            hash *= 1099511628211ull;
+        }
+        wchar_t name[64];
+        wsprintfW(name, L"Local\\Orvelle.settings.%08lx%08lx", (unsigned long)(hash >> 32), (unsigned long)hash);
+        mutex_.reset(CreateMutexW(nullptr, FALSE, name));
+        if (!mutex_) return;
+        const DWORD waited = WaitForSingleObject(mutex_.get(), kLockWaitMs);
+        held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~FileLock() {
+        if (held_) ReleaseMutex(mutex_.get());
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    KernelHandle mutex_;
+    bool held_ = false;
+};
+
+// The file's bytes as they are now; std::nullopt when there is no file to read.
+std::optional<std::string> readBytes(const std::wstring& path) {
+    const KernelHandle file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[16 * 1024];
+    DWORD got = 0;
+    while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+    return bytes;
+}
+
+// The new text goes to a copy beside the file, reaches the disk, and only then takes the file's place in
+// one step: a reader sees the old file or the new one, and a crash leaves one of the two whole.
+bool replaceWhole(const std::wstring& path, const std::string& bytes) {
+    const std::wstring temporary = path + L".tmp";
+    {
+        const KernelHandle file = openFile(temporary, GENERIC_WRITE, CREATE_ALWAYS);
+        if (!file) return false;
+        DWORD written = 0;
+        if (!bytes.empty() && (!WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) ||
+                               written != bytes.size())) {
+            DeleteFileW(temporary.c_str());
+            return false;
+        }
+        FlushFileBuffers(file.get());
+    }
+    // Another program (a virus scanner, an editor) may hold the file for a moment.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                return true;
+        } else if (ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                                nullptr)) {
+            return true;
+        }
+        Sleep(20);
+    }
+    DeleteFileW(temporary.c_str());
+    return false;
 }
 
 // A file that cannot be written (read-only, a folder of that name, a full or locked disk) would
 // otherwise swallow every change in silence. The program carries on with its values; the user hears
 // about it once per file, not at every drag.
-static void reportUnsavedSettings(const std::string& file) {
+void reportUnsavedSettings(const std::string& file) {
     static std::set<std::string> reported;
     if (!reported.insert(file).second) return;
     msgBox("Your settings cannot be saved: the settings file\n" + file +
@@ -56,23 +144,74 @@ static void reportUnsavedSettings(const std::string& file) {
            MB_OK | MB_ICONEXCLAMATION);
 }
 
-void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
-                    const std::string& file) {
-    guarded(where("sPutINISetting"), [&] {
-        // A read-only file is left alone, as Windows would; the profile API may write it anyway when the
-        // user has the rights to (an administrator, or root under Wine).
-        const std::wstring widePath = toWide(file);
-        const DWORD attributes = GetFileAttributesW(widePath.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+}  // namespace
+
+StoreCounts storeCounts() { return counts; }
+
+std::optional<ProfileSection> readStoredSection(const std::string& section, const std::string& file) {
+    const std::wstring path = toWide(file);
+    const FileLock lock(path);
+    const std::optional<std::string> bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    return IniText(*bytes, kSystemAnsi).section(toWide(section));
+}
+
+bool commitKeys(const std::string& section, const std::string& file, const std::vector<KeyWrite>& writes) {
+    bool saved = false;
+    guarded(where("commitKeys"), [&] {
+        const std::wstring path = toWide(file);
+        // A read-only file is left alone, as Windows would leave it; under Wine the owner could still
+        // replace it.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+            ++counts.failed;
             reportUnsavedSettings(file);
             return;
         }
-        const std::wstring wideValue = value ? toWide(*value) : std::wstring();
-        if (!WritePrivateProfileStringW(toWide(section).c_str(), toWide(key).c_str(),
-                                        value ? wideValue.c_str() : nullptr, widePath.c_str()) &&
-            !fileWritable(file))
+        const FileLock lock(path);
+        if (!lock.held()) {
+            ++counts.failed;
             reportUnsavedSettings(file);
+            return;
+        }
+        IniText text(readBytes(path).value_or(std::string()), kSystemAnsi);
+        std::vector<IniWrite> edits;
+        for (const KeyWrite& w : writes)
+            edits.push_back(IniWrite{toWide(w.key), w.value ? std::optional<std::wstring>(toWide(*w.value)) : std::nullopt});
+        if (!text.apply(toWide(section), edits)) {
+            ++counts.unchanged;
+            saved = true;
+            return;
+        }
+        if (!replaceWhole(path, text.bytes())) {
+            ++counts.failed;
+            reportUnsavedSettings(file);
+            return;
+        }
+        ++counts.commits;
+        saved = true;
     });
+    return saved;
+}
+
+bool commitSettings(const std::vector<SettingWrite>& writes) {
+    std::vector<KeyWrite> keys;
+    for (const SettingWrite& w : writes) keys.push_back(KeyWrite{settingKey(w.field).name, w.value});
+    return commitKeys(g.section, g.settingsFile, keys);
+}
+
+std::string fGetINISetting(const std::string& section, const std::string& key, const std::string& file) {
+    std::string result;
+    guarded(where("fGetINISetting"), [&] {
+        const std::optional<ProfileSection> lines = readStoredSection(section, file);
+        if (lines) result = toUtf8(lines->value(toWide(key), kValueChars));
+    });
+    return result;
+}
+
+void sPutINISetting(const std::string& section, const std::string& key, const std::optional<std::string>& value,
+                    const std::string& file) {
+    commitKeys(section, file, {KeyWrite{key, value}});
 }
 
 void getToolSettingsFile() {
@@ -80,41 +219,19 @@ void getToolSettingsFile() {
         g.settingsFolder = fSpecialFolder(CSIDL_APPDATA) + g.folderName;
         g.settingsFile = g.settingsFolder + "\\settings.ini";
         if (!fDirExists(g.settingsFolder)) CreateDirectoryW(toWide(g.settingsFolder).c_str(), nullptr);
-        if (!fFExists(g.settingsFile)) {
-            // Empty, with no byte-order mark: the profile API then writes it in the ANSI code page, as always.
-            HANDLE h = CreateFileW(toWide(g.settingsFile).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (h == INVALID_HANDLE_VALUE) throw AppError(errFileNotFound, "File not found");
-            CloseHandle(h);
-        }
+        // Opened, or made empty when missing, in one step: two copies starting together both find it.
+        // Empty and without a byte-order mark, it is written in the ANSI code page, as always.
+        if (!openFile(toWide(g.settingsFile), 0, OPEN_ALWAYS)) throw AppError(errFileNotFound, "File not found");
     });
-}
-
-// The whole section in one call: asked key by key, the profile API opens the file and checks its time
-// again for every key. A section too large to take at once (beyond any settings file the program
-// writes) is read key by key.
-static std::optional<ProfileSection> readSection(const std::string& section, const std::string& file) {
-    const std::wstring wideSection = toWide(section), widePath = toWide(file);
-    std::vector<wchar_t> block(32 * 1024);
-    while (block.size() <= 16u * 1024 * 1024) {
-        const DWORD n = GetPrivateProfileSectionW(wideSection.c_str(), block.data(), DWORD(block.size()),
-                                                  widePath.c_str());
-        // A full buffer is answered with its size less two, and nothing tells a section of exactly that size apart.
-        if (n + 2 < block.size()) return ProfileSection(std::wstring(block.data(), n));
-        block.resize(block.size() * 4);
-    }
-    return std::nullopt;
 }
 
 void readSettingsFile(const std::string& section, const std::string& file) {
     guarded(where("readSettingsFile"), [&] {
-        if (!fFExists(file)) return;
-        const std::optional<ProfileSection> lines = readSection(section, file);
+        const std::optional<ProfileSection> lines = readStoredSection(section, file);
+        if (!lines) return;
         for (size_t i = 0; i < kSettingKeyCount; ++i) {
             const SettingKey& k = kSettingKeys[i];
-            if (k.atStart == AtStart::read)
-                g.settings.*k.field =
-                    lines ? toUtf8(lines->value(toWide(k.name), kValueChars)) : fGetINISetting(section, k.name, file);
+            if (k.atStart == AtStart::read) g.settings.*k.field = toUtf8(lines->value(toWide(k.name), kValueChars));
             else if (k.atStart == AtStart::setZero) g.settings.*k.field = "0";
         }
     });
@@ -128,7 +245,7 @@ void setSettingWatcher(SettingWatcher watcher) { settingWatcher = watcher; }
 
 void writeSetting(SettingField field, const std::string& value) {
     g.settings.*field = value;
-    sPutINISetting(g.section, settingKey(field).name, value, g.settingsFile);
+    commitSettings({SettingWrite{field, value}});
     if (settingWatcher) settingWatcher(field);
 }
 

@@ -2,6 +2,7 @@
 // Every settings key in one table: its name, its variable and its default. Reading, default filling
 // and saving walk this table; no key name or default is written anywhere else. Pure.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace orvelle {
@@ -17,6 +18,12 @@ struct Settings {
 };
 
 using SettingField = std::string Settings::*;
+
+// One key of a commit to the settings file: its new text, or std::nullopt to delete its line.
+struct SettingWrite {
+    SettingField field;
+    std::optional<std::string> value;
+};
 
 // How the start-up read treats a key.
 enum class AtStart {

@@ -56,6 +56,7 @@ void reloadWidget() {
 
 void unloadAllForms(bool endProgram) {
     guarded(where("unloadAllForms"), [] {
+        if (planetWidget) planetWidget->commitPendingSize();
         if (aboutWidget) aboutWidget->Widgets().clear();
         if (planetWidget) planetWidget->Widgets().clear();
         unloadPrefs();

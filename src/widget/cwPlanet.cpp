@@ -2,6 +2,7 @@
 
 #include "settings/globals.h"
 #include "settings/numbers.h"
+#include "settings/settings.h"
 #include "util/errors.h"
 #include "widget/planet_rules.h"
 #include "widget/widget_links.h"
@@ -17,6 +18,13 @@ cwPlanet::cwPlanet() : W(std::make_shared<canvas::Widget>()) {
     W->onPaint = [this](canvas::Context& cc, int x, int y, int dx, int dy) { W_Paint(cc, x, y, dx, dy); };
     W->onMouseWheel = [this](int keys, int rot, int lines, float x, float y) { W_MouseWheel(keys, rot, lines, x, y); };
     W->onMouseDown = [this](int button, int shift, float x, float y) { W_MouseDown(button, shift, x, y); };
+    sizeRest_.onTick = [this] { commitPendingSize(); };
+}
+
+void cwPlanet::commitPendingSize() {
+    if (!sizeRest_.enabled()) return;
+    sizeRest_.setEnabled(false);
+    guarded(where("commitPendingSize"), [] { writeSetting(&Settings::gaugeSize, g.settings.gaugeSize); });
 }
 
 void cwPlanet::setZoom(double newValue) {
@@ -51,6 +59,8 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, float, float) {
         if (!zoom) return;
         setZoom(*zoom);
         g.settings.gaugeSize = gaugeSizeText(zoom_);
+        sizeRest_.setEnabled(false);  // each step starts the rest again
+        sizeRest_.setEnabled(true);
     });
 }
 

@@ -26,6 +26,9 @@ public:
     bool Hidden() const { return hidden_; }
     void setHidden(bool newValue);
 
+    // Writes a size the wheel set that is still waiting for the wheel to rest (before a quit or reload).
+    void commitPendingSize();
+
 private:
     void W_MouseWheel(int mouseKeys, int rotation, int lineOffset, float xAbs, float yAbs);
     void W_MouseDown(int button, int shift, float x, float y);
@@ -38,6 +41,9 @@ private:
     std::string zoomDirection_;
     bool locked_ = false, hidden_ = false;
     double opacity_ = 0;
+    // The size is written once the wheel has rested this long: one commit for a turn of many steps.
+    static constexpr unsigned kSizeRestMs = 500;
+    canvas::Timer sizeRest_{kSizeRestMs, false};
 };
 
 }  // namespace orvelle

@@ -117,7 +117,7 @@ void FrmTimer::settingsTimer_Timer() {
         if (g.settings.unhide != "true") return;
         unhide_.requestSeen = true;
         if (planetWidget) planetWidget->setHidden(false);
-        sPutINISetting(g.section, "unhide", std::nullopt, g.settingsFile);
+        commitSettings({SettingWrite{&Settings::unhide, std::nullopt}});
     });
 }
 

@@ -149,9 +149,15 @@ TEST(StoredFont, WrittenBackInOrder) {
     StoredFont f;
     ASSERT_EQ(readStoredFont("", "8.5", "false", "255", f), 0);
     const auto writes = storedFontWrites(f);
-    const std::vector<std::pair<std::string, std::string>> want = {
-        {"prefsFont", ""}, {"prefsFontSize", "8"}, {"prefsFontItalics", "False"}, {"PrefsFontColour", "255"}};
-    EXPECT_EQ(writes, want);
+    const std::vector<std::pair<SettingField, std::string>> want = {{&Settings::prefsFont, ""},
+                                                                    {&Settings::prefsFontSize, "8"},
+                                                                    {&Settings::prefsFontItalics, "False"},
+                                                                    {&Settings::prefsFontColour, "255"}};
+    ASSERT_EQ(writes.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_TRUE(writes[i].field == want[i].first) << i;
+        EXPECT_EQ(writes[i].value, want[i].second) << i;
+    }
     EXPECT_EQ(displayedFace(f.name), "arial");
     EXPECT_EQ(confirmedFace(""), "times new roman");
     EXPECT_EQ(confirmedFace("Tahoma"), "Tahoma");
