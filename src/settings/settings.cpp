@@ -119,13 +119,8 @@ bool replaceWhole(const std::wstring& path, const std::string& bytes) {
     }
     // Another program (a virus scanner, an editor) may hold the file for a moment.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-                return true;
-        } else if (ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                nullptr)) {
+        if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
-        }
         Sleep(20);
     }
     DeleteFileW(temporary.c_str());

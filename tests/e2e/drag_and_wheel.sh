@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Dragging moves the widget and remembers the place at mouse-up; Ctrl+wheel resizes it in memory;
-# a locked widget does not move and writes nothing.
+# Dragging moves the widget and remembers the place at mouse-up; Ctrl+wheel resizes it and keeps the
+# size once the wheel rests; a locked widget does not move and writes nothing.
 source "$(dirname "$0")/lib.sh"
 
 fresh_settings "maximiseFormX= 100" "maximiseFormY= 100" "firstTimeRun=false"
@@ -38,7 +38,8 @@ input_handled
 w3=$(width)
 [ $((w3 - w1)) -lt $(((w1 - w0) * 3 / 2)) ] ||
   fail "Ctrl+Shift+wheel resized too: $w1 -> $w3 after it and one Ctrl+wheel (one line is $((w1 - w0)))"
-ini_has gaugeSize && fail "the wheel wrote gaugeSize to the file"
+# Two lines of 2 percent each from 25: the size is written once the wheel has rested.
+wait_until 5 ini_values_are gaugeSize=29 || fail "after the wheel rested gaugeSize is '$(ini gaugeSize)', not 29"
 stop_planet
 
 # Locked: the drag neither moves the widget nor writes anything. "100.0" is a place the program would

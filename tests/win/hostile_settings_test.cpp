@@ -156,6 +156,7 @@ TEST_F(HostileSettings, FiveThousandFilesAreReadAppliedAndWrittenBackWithoutLoss
     const uint32_t base = baseSeed();
     ASSERT_NE(base, 0u) << "no seed in tests/reliability/seed.txt";
     startWidget();
+    const StoreCounts storeBefore = storeCounts();
     std::map<std::string, Tally> tally;
     const char* only = std::getenv("HOSTILE_CASE");
     const int first = only && *only ? std::atoi(only) : 0, last = only && *only ? first + 1 : kCases;
@@ -188,6 +189,11 @@ TEST_F(HostileSettings, FiveThousandFilesAreReadAppliedAndWrittenBackWithoutLoss
     std::snprintf(line, sizeof line, "%-40s %6d %6d %7d %8d %9d\n", "all kinds", all.files, all.writes,
                   all.keptLines, all.reports, all.fontSizeReports);
     table += line;
+    const StoreCounts store = storeCounts();
+    std::snprintf(line, sizeof line, "store: %lu commits replaced a file, %lu changed nothing and left it alone, %lu could not write\n",
+                  store.commits - storeBefore.commits, store.unchanged - storeBefore.unchanged,
+                  store.failed - storeBefore.failed);
+    table += line;
     table += "(kept: the user's lines checked after the writes; unsaved: reports that a file cannot be written;\n"
              " font size: the error report for a font size that is no number)\n";
     std::printf("%s", table.c_str());
@@ -202,9 +208,9 @@ TEST_F(HostileSettings, FiveThousandFilesAreReadAppliedAndWrittenBackWithoutLoss
     }
 }
 
-// Start-up reads the section in one call and works each key's value out itself: for every kind of
-// damaged file that must give what asking the profile API for that one key gives.
-TEST_F(HostileSettings, OneReadOfTheSectionGivesWhatAskingForEachKeyGives) {
+// The store reads the file's bytes and works each key's value out itself: for every kind of damaged file
+// that must give what asking the profile API for that one key gives.
+TEST_F(HostileSettings, TheStoreReadsEveryKeyAsTheProfileApiDoes) {
     const uint32_t base = baseSeed();
     ASSERT_NE(base, 0u) << "no seed in tests/reliability/seed.txt";
     const int count = 4 * int(hostile::kinds().size());
@@ -216,7 +222,11 @@ TEST_F(HostileSettings, OneReadOfTheSectionGivesWhatAskingForEachKeyGives) {
         readSettingsFile(g.section, path);
         for (size_t i = 0; i < kSettingKeyCount; ++i) {
             const SettingKey& k = kSettingKeys[i];
-            if (k.atStart == AtStart::read) EXPECT_EQ(g.settings.*k.field, fGetINISetting(g.section, k.name, path)) << k.name;
+            if (k.atStart != AtStart::read) continue;
+            wchar_t api[500] = {};
+            GetPrivateProfileStringW(toWide(g.section).c_str(), toWide(k.name).c_str(), L"", api, 500,
+                                     toWide(path).c_str());
+            EXPECT_EQ(g.settings.*k.field, toUtf8(api)) << k.name;
         }
         discard(path);
     }
