@@ -105,7 +105,7 @@ std::optional<std::string> readBytes(const std::wstring& path) {
 // The new text goes to a copy beside the file, reaches the disk, and only then takes the file's place in
 // one step: a reader sees the old file or the new one, and a crash leaves one of the two whole.
 bool replaceWhole(const std::wstring& path, const std::string& bytes) {
-    const std::wstring temporary = path + L".tmp";
+    const std::wstring temporary = path + L".commit.tmp";
     {
         const KernelHandle file = openFile(temporary, GENERIC_WRITE, CREATE_ALWAYS);
         if (!file) return false;

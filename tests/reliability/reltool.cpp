@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -65,6 +66,25 @@ std::string boxText(HWND box) {
     for (char& ch : text)
         if (ch == '\r' || ch == '\n') ch = ' ';
     return text;
+}
+
+HWND findChildByText(HWND parent, const char* text) {
+    struct Search {
+        const char* text;
+        HWND found;
+    } search{text, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND c, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            char buf[64] = {};
+            GetWindowTextA(c, buf, sizeof buf);
+            if (lstrcmpA(buf, s->text) != 0) return TRUE;
+            s->found = c;
+            return FALSE;
+        },
+        LPARAM(&search));
+    return search.found;
 }
 
 }  // namespace
@@ -131,6 +151,42 @@ int main(int argc, char** argv) {
         std::printf("%s\n", answered ? "responding" : "hung");
         return 0;
     }
-    std::fprintf(stderr, "usage: reltool kinds | make|check KIND SEED FILE | boxes | ok | alive\n");
+    if (cmd == "save") {
+        // Presses Save in every copy's open preferences window, as a click would.
+        int n = 0;
+        for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "Orvelle Preferences"); w;
+             w = FindWindowExA(nullptr, w, nullptr, "Orvelle Preferences")) {
+            if (!IsWindowVisible(w)) continue;
+            if (HWND save = findChildByText(w, "&Save")) {
+                EnableWindow(save, TRUE);
+                PostMessageA(save, BM_CLICK, 0, 0);
+                ++n;
+            }
+        }
+        std::printf("%d\n", n);
+        return 0;
+    }
+    if (cmd == "reload") {
+        // F5, as the key would reach it, to the widget of every copy that shows no preferences window.
+        std::vector<DWORD> saving;
+        for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "Orvelle Preferences"); w;
+             w = FindWindowExA(nullptr, w, nullptr, "Orvelle Preferences")) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (IsWindowVisible(w)) saving.push_back(pid);
+        }
+        int n = 0;
+        for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "planet Widget"); w;
+             w = FindWindowExA(nullptr, w, nullptr, "planet Widget")) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (!IsWindowVisible(w) || std::find(saving.begin(), saving.end(), pid) != saving.end()) continue;
+            PostMessageA(w, WM_KEYDOWN, VK_F5, 0);
+            ++n;
+        }
+        std::printf("%d\n", n);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: reltool kinds | make|check KIND SEED FILE | boxes | ok | alive | save | reload\n");
     return 2;
 }
