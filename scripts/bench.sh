@@ -28,6 +28,10 @@
 #      scaled from the recorded geometry in deferred batches, whole window painted) against the same window
 #      brought to the same size with its own size handling kept out, the same control rectangles and fonts
 #      set in ONE BeginDeferWindowPos/DeferWindowPos/EndDeferWindowPos batch, and painted (prefs_open.exe).
+#   8. the preferences' Save written as one commit of the settings store (lock, read, edit, flushed copy
+#      swapped in) against the same keys written as before the store, one WritePrivateProfileStringW each,
+#      with every value changed and with one changed (bench/settings_commit.exe, in turn, round by round).
+#   9. one key: one commit against one WritePrivateProfileStringW (settings_commit.exe).
 # Knobs: BENCH_RUNS (runs of every row, 9), BENCH_IDLE_S (seconds of each idle window, 30: the periods
 # 2.5, 6 and 10 s of the idle timers all fit it whole), BENCH_FRAMES (20 wheel steps per run),
 # BENCH_PREFS_ROUNDS (5 openings and resize steps per run).
@@ -49,6 +53,7 @@ minimal_exe=$root/build/win/bench/minimal_frame.exe
 wheel_exe=$root/build/win/bench/wheel_step.exe
 prefs_exe=$root/build/win/bench/prefs_open.exe
 idle_exe=$root/build/win/bench/idle_ticks.exe
+commit_exe=$root/build/win/bench/settings_commit.exe
 prefs_rounds=${BENCH_PREFS_ROUNDS:-5}
 planet_caption='planet Widget'
 minimal_caption='Orvelle minimal frame'
@@ -222,6 +227,14 @@ for r in $(seq 1 "$runs"); do
   timeout -k 3 180 wine "$prefs_exe" "$prefs_rounds" 2>>"$work/prefs.err" | tr -d '\r' >"$work/prefs-$r.txt"
 done
 prefs() { runs_median "$work/prefs" "$1"; }
+
+# ---- 8 and 9. writing the settings file ---------------------------------------------------------------------
+note "settings: $runs runs of a Save and of one key, the store's commit against the profile API's writes, in turn"
+rm -f "$work"/commit-*.txt
+for r in $(seq 1 "$runs"); do
+  timeout -k 3 180 wine "$commit_exe" 30 2>>"$work/commit.err" | tr -d '\r' >"$work/commit-$r.txt"
+done
+commit() { runs_median "$work/commit" "$1"; }
 rss_of() { [ -r "/proc/$1/status" ] && awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status" || echo n/a; }
 rm -rf "$settings_dir"  # a first start opens the window
 wine "$planet_exe" >>"$XWATCH_LOG" 2>&1 &
@@ -374,6 +387,9 @@ row "4. resident memory while idle (VmRSS), MB" "$(median "${p_rssv[@]}")" "$(me
 row "5. open the preferences ($(runs_values "$work/prefs" controls | tr -d ' ') controls) to first paint, ms" "$(prefs prefs_open_ms)" "$(prefs minimal_controls_ms)"
 row "6. planet.exe resident memory, preferences open / closed (1 run), MB" "$rss_open" "$rss_closed"
 row "7. corner-resize step of 12 px, scaled and painted, ms" "$(prefs resize_step_ms)" "$(prefs resize_one_batch_ms)"
+row "8. Save of the preferences ($(runs_values "$work/commit" keys | tr -d ' ') keys, all changed), ms" "$(commit save_commit_ms)" "$(commit save_api_ms)"
+row "   Save with one value changed, ms" "$(commit save_one_commit_ms)" "$(commit save_one_api_ms)"
+row "9. one key written, one commit against one profile-API write, ms" "$(commit key_commit_ms)" "$(commit key_api_ms)"
 if [ "$m_cpu" = "0.0" ] || [ "$(median "${m_idle[@]}")" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
@@ -382,4 +398,5 @@ echo "           2 UpdateLayeredWindow of exactly the rectangle each step presen
 echo "           2b the program's own step at 96 DPI (the bare present's surface is not scaled: no baseline at 192);"
 echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close;"
 echo "           7 the same window, size and control rectangles and fonts, the controls in ONE deferred batch"
+echo "           8, 9 the same writes as before the settings store: one WritePrivateProfileStringW per key"
 exit 0

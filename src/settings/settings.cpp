@@ -117,8 +117,9 @@ bool replaceWhole(const std::wstring& path, const std::string& bytes) {
         }
         FlushFileBuffers(file.get());
     }
-    // Another program (a virus scanner, an editor) may hold the file for a moment.
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // Another program (a virus scanner, an editor, a reader outside the lock) may hold the file for a
+    // moment, and an open file cannot be replaced: up to a second for it to let go.
+    for (int attempt = 0; attempt < 50; ++attempt) {
         if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         Sleep(20);

@@ -21,6 +21,18 @@ const std::string kMark = "\xEF\xBB\xBF";
 const std::vector<std::string> kUserLines = {"; the user's own note, caf\xC3\xA9", "[Software\\Orvelle]",
                                              "favouriteColour=blue", "", "[Elsewhere]", "x=1"};
 
+std::string readShared(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::string();
+    std::string bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(h, chunk, sizeof chunk, &got, nullptr) && got) bytes.append(chunk, got);
+    CloseHandle(h);
+    return bytes;
+}
+
 std::string keyOf(const std::string& writer, char which) { return "w" + writer + which; }
 
 // A writer: commits its two keys and the shared one together, then reads the section back, until its
@@ -38,7 +50,12 @@ std::string runWriter(const std::string& writer, const std::string& file, DWORD 
         if (a != value) return "read " + a + " after writing " + value;
         if (a != b) return "a commit landed in part: " + a + " and " + b;
         if (toUtf8(read->value(L"favouriteColour", 500)) != "blue") return "the user's key was lost";
-        if (readFile(file).compare(0, kMark.size(), kMark) != 0) return "the byte-order mark was lost";
+        // Read outside the lock, as another program would that lets the file be replaced while it reads:
+        // the file is whole at every moment.
+        const std::string bytes = readShared(file);
+        if (bytes.compare(0, kMark.size(), kMark) != 0)
+            return "read " + std::to_string(bytes.size()) + " bytes without the byte-order mark (error " +
+                   std::to_string(GetLastError()) + ")";
     }
     return "";
 }
