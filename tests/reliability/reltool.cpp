@@ -68,22 +68,23 @@ std::string boxText(HWND box) {
     return text;
 }
 
+struct TextSearch {
+    const char* text;
+    HWND found;
+};
+
+BOOL CALLBACK matchText(HWND c, LPARAM lp) {
+    auto* s = reinterpret_cast<TextSearch*>(lp);
+    char buf[64] = {};
+    GetWindowTextA(c, buf, sizeof buf);
+    if (lstrcmpA(buf, s->text) != 0) return TRUE;
+    s->found = c;
+    return FALSE;
+}
+
 HWND findChildByText(HWND parent, const char* text) {
-    struct Search {
-        const char* text;
-        HWND found;
-    } search{text, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND c, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            char buf[64] = {};
-            GetWindowTextA(c, buf, sizeof buf);
-            if (lstrcmpA(buf, s->text) != 0) return TRUE;
-            s->found = c;
-            return FALSE;
-        },
-        LPARAM(&search));
+    TextSearch search{text, nullptr};
+    EnumChildWindows(parent, matchText, LPARAM(&search));
     return search.found;
 }
 
