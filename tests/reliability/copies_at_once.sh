@@ -33,6 +33,9 @@ wait_until 10 bash -c "[ \"\$(tr -d '\r' <'$E2E_INI' | sed -n 's/^firstTimeRun=/
 launch; reloader=$E2E_PID
 wait_until 30 bash -c '[ "$(xdotool search --onlyvisible --name "^planet Widget\$" 2>/dev/null | wc -l)" -ge 2 ]' ||
   fail "two widgets did not appear"
+# The reloading copy as Windows numbers it: the unhide copies show a widget of their own for a moment.
+reloader_wine=$(reltool reloadable)
+[ "$(wc -w <<<"$reloader_wine")" = 1 ] || fail "not one copy to reload: '$reloader_wine'"
 figure '%-28s %-8s %s\n' "step" widgets "lost"
 
 for r in $(seq 1 "$ROUNDS"); do
@@ -44,7 +47,10 @@ for r in $(seq 1 "$ROUNDS"); do
     pids+=($!)
   done
   [ "$(reltool save)" = 1 ] || fail "no preferences window to save in (round $r)"
-  [ "$(reltool reload)" = 1 ] || fail "no widget to reload (round $r)"
+  # Just after the last round's reload its widget may not be shown yet: F5 once it is.
+  sent=0
+  for _ in $(seq 1 30); do sent=$(reltool reload "$reloader_wine"); [ "$sent" = 1 ] && break; sleep 0.1; done
+  [ "$sent" = 1 ] || fail "the reloading copy's widget was not found (round $r; copies to reload: $(reltool reloadable | tr '\n' ' '))"
   for p in "${pids[@]}"; do
     wait_until 30 bash -c "! kill -0 $p 2>/dev/null" || fail "an unhide copy did not end (round $r)"
     wait "$p" || fail "an unhide copy ended with code $? (round $r)"

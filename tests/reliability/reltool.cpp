@@ -167,8 +167,9 @@ int main(int argc, char** argv) {
         std::printf("%d\n", n);
         return 0;
     }
-    if (cmd == "reload") {
-        // F5, as the key would reach it, to the widget of every copy that shows no preferences window.
+    if (cmd == "reloadable" || cmd == "reload") {
+        // reloadable: the process ids of the copies whose widget is shown and that show no preferences
+        // window. reload PID: F5 to that copy's widget, as the key would reach it.
         std::vector<DWORD> saving;
         for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "Orvelle Preferences"); w;
              w = FindWindowExA(nullptr, w, nullptr, "Orvelle Preferences")) {
@@ -176,18 +177,23 @@ int main(int argc, char** argv) {
             GetWindowThreadProcessId(w, &pid);
             if (IsWindowVisible(w)) saving.push_back(pid);
         }
+        const DWORD target = argc > 2 ? DWORD(std::strtoul(argv[2], nullptr, 10)) : 0;
         int n = 0;
         for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, "planet Widget"); w;
              w = FindWindowExA(nullptr, w, nullptr, "planet Widget")) {
             DWORD pid = 0;
             GetWindowThreadProcessId(w, &pid);
             if (!IsWindowVisible(w) || std::find(saving.begin(), saving.end(), pid) != saving.end()) continue;
-            PostMessageA(w, WM_KEYDOWN, VK_F5, 0);
-            ++n;
+            if (cmd == "reloadable") {
+                std::printf("%lu\n", (unsigned long)pid);
+            } else if (pid == target) {
+                PostMessageA(w, WM_KEYDOWN, VK_F5, 0);
+                ++n;
+            }
         }
-        std::printf("%d\n", n);
+        if (cmd == "reload") std::printf("%d\n", n);
         return 0;
     }
-    std::fprintf(stderr, "usage: reltool kinds | make|check KIND SEED FILE | boxes | ok | alive | save | reload\n");
+    std::fprintf(stderr, "usage: reltool kinds | make|check KIND SEED FILE | boxes | ok | alive | save | reloadable | reload PID\n");
     return 2;
 }
