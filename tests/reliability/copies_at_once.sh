@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Copies of the program writing one settings file at the same moment: four "unhide" copies started
+# Copies of the program writing one settings file at the same moment: six "unhide" copies started
 # together against two running ones, while one running copy saves its preferences and the other
 # reloads (F5). Every line of the user's and every key of the program's is still there after each
 # round, and the Save's values are the ones that stand.
 source "$(dirname "$0")/rlib.sh"
-ROUNDS=${ROUNDS:-4}
-UNHIDERS=4
+ROUNDS=${ROUNDS:-6}
+UNHIDERS=${UNHIDERS:-6}
 
 user_lines=("; my own note" "myOwnKey=kept" "[Another Program]" "colour=blue")
 fresh_settings "maximiseFormX= 300" "maximiseFormY= 200" "gaugeSize=30" "opacity=90" "myOwnKey=kept" \
@@ -39,8 +39,10 @@ reloader_wine=$(reltool reloadable)
 figure '%-28s %-8s %s\n' "step" widgets "lost"
 
 for r in $(seq 1 "$ROUNDS"); do
-  # A hand edit the Save will undo: the saving copy's window still shows opacity 90.
-  sed -i "s/^opacity=.*\r\$/opacity=$((40 + r))\r/I" "$E2E_INI"
+  # Hand edits the Save will undo, so that it writes: the saving copy's window still shows the values it
+  # started with.
+  sed -i -e "s/^opacity=.*\r\$/opacity=$((40 + r))\r/I" -e "s/^gaugeSize=.*\r\$/gaugeSize=$((60 + r))\r/I" \
+    -e "s/^windowLevel=.*\r\$/windowLevel=2\r/I" -e "s/^dblClickCommand=.*\r\$/dblClickCommand=edited $r\r/I" "$E2E_INI"
   pids=()
   for i in $(seq 1 $UNHIDERS); do
     wine "$E2E_DIST/planet.exe" unhide >/dev/null 2>&1 &
@@ -59,7 +61,8 @@ for r in $(seq 1 "$ROUNDS"); do
   wait_until 9 bash -c "! tr -d '\r' <'$E2E_INI' | grep -qi '^unhide='" || fail "the request stayed (round $r)"
   wait_until 10 bash -c "[ \"\$(xdotool search --onlyvisible --name '^planet Widget\$' 2>/dev/null | wc -l)\" -ge 2 ]" ||
     fail "a widget did not come back after the reload (round $r)"
-  wait_until 5 ini_values_are opacity=90 || fail "the Save's opacity did not stand: '$(ini opacity)' (round $r)"
+  wait_until 5 ini_values_are opacity=90 gaugeSize=30 windowLevel=1 dblClickCommand=notepad ||
+    fail "the Save's values did not stand: $(tr -d '\r' <"$E2E_INI" | grep -iE '^(opacity|gaugeSize|windowLevel|dblClickCommand)=' | tr '\n' ' ') (round $r)"
   figure '%-28s %-8s %s\n' "round $r" "$(widgets)" "$(lost | tr '\n' ';')"
   [ -z "$(lost)" ] || fail "lost in round $r: $(lost)"
   [ "$(tr -d '\r' <"$E2E_INI" | grep -ci '^opacity=')" = 1 ] || fail "opacity is in the file twice (round $r)"
