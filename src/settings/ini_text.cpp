@@ -123,16 +123,16 @@ IniText::IniText(const std::string& bytes, AnsiCodec ansi) : ansi_(ansi) {
         const unsigned b = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
         return encoding_ == IniEncoding::utf16le ? a | (b << 8) : (a << 8) | b;
     };
-    // A line ends after the next line feed; where none is left, after the next carriage return.
-    auto nextEnd = [&](size_t from, unsigned ch) -> size_t {
-        for (size_t i = from; i < bytes.size(); i += unit)
-            if (unitAt(i) == ch) return i + unit;
-        return std::string::npos;
-    };
+    // A line ends at the first carriage return or line feed, as the profile API reads it; a carriage
+    // return and line feed together are one end.
     while (at < bytes.size()) {
-        size_t end = nextEnd(at, '\n');
-        if (end == std::string::npos) end = nextEnd(at, '\r');
-        if (end == std::string::npos || end > bytes.size()) end = bytes.size();
+        size_t end = at;
+        while (end < bytes.size() && unitAt(end) != '\r' && unitAt(end) != '\n') end += unit;
+        if (end < bytes.size()) {
+            const bool pair = unitAt(end) == '\r' && end + unit < bytes.size() && unitAt(end + unit) == '\n';
+            end += pair ? 2 * unit : unit;
+        }
+        if (end > bytes.size()) end = bytes.size();
         Line line;
         line.raw = bytes.substr(at, end - at);
         size_t body = line.raw.size();

@@ -78,6 +78,10 @@ TEST(IniText, EditsOnlyTheLinesOfTheKeysWritten) {
          "[Software\\Orvelle]\r\n",
          {{L"openFile", L"a\r\nunhide=true"}},
          "[Software\\Orvelle]\r\nopenFile=a  unhide=true\r\n"},
+        {"a lone carriage return inside a line ends it: the key goes before the section it starts",
+         "[Software\\Orvelle]\r\nx=1 noise\r[Other]\r\n",
+         {{L"gaugeSize", L"40"}},
+         "[Software\\Orvelle]\r\nx=1 noise\rgaugeSize=40\r\n[Other]\r\n"},
         {"several keys in one edit, a section header with blanks around it",
          "  [Software\\Orvelle]  \r\ngaugeSize = 25\r\n",
          {{L"gaugeSize", L"30"}, {L"opacity", L"70"}, {L"skinTheme", L""}},
@@ -150,8 +154,8 @@ TEST(IniText, ReadsAsTheProfileApiDoes) {
         {L"openFile", L"C:\\a b.txt"}, {L"dblClickCommand", L"'x\""},
     };
     for (const auto& c : cases) EXPECT_EQ(readBack(file, c.key), c.value) << std::string(c.key, c.key + wcslen(c.key));
-    // Lines end at line feeds, or at carriage returns where no line feed is left.
+    // A line ends at any carriage return or line feed: a lone one inside a line starts a new line.
     EXPECT_EQ(readBack("[Software\\Orvelle]\ra=1\rb=2\r", L"b"), L"2");
-    EXPECT_EQ(readBack("[Software\\Orvelle]\ra=1\rb=2\nc=3", L"a"), L"");
-    EXPECT_EQ(readBack("[Software\\Orvelle]\ra=1\rb=2\nc=3", L"c"), L"3");
+    EXPECT_EQ(readBack("[Software\\Orvelle]\ra=1\rb=2\nc=3", L"a"), L"1");
+    EXPECT_EQ(readBack("[Software\\Orvelle]\na=1\n[T] x\rb=2\n", L"b"), L"");
 }
