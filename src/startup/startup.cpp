@@ -3,7 +3,6 @@
 #include "menu/commands.h"
 #include "menu/menuForm.h"
 #include "menu/menu_links.h"
-#include "placement/placement_links.h"
 #include "placement/screen.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_links.h"
@@ -52,7 +51,6 @@ void connectParts() {
     widget.unloadAllForms = unloadAllForms;
     widget.restack = setWindowZordering;
     menuLinks().reload = reloadWidget;
-    placementLinks().measuringWindow = [] { return menuForm().hwnd(); };
     PrefsLinks& prefs = prefsLinks();
     prefs.menuCommand = runMenuCommand;
     prefs.applySettings = adjustMainControls;
