@@ -42,18 +42,6 @@ void adjustMainControls() {
     });
 }
 
-void setWindowZordering() {
-    guarded(where("setWindowZordering"), [] {
-        const auto insertAfter = zOrderInsertAfter(g.settings.windowLevel);
-        if (!insertAfter) return;
-        const HWND hwnd = widgetWindow().hwnd();
-        const HWND after = reinterpret_cast<HWND>(*insertAfter);
-        // Windows ends "always on top" as part of going to the bottom; Wine keeps it unless told.
-        if (after == HWND_BOTTOM) SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    });
-}
-
 void setHidingTime() {
     guarded(where("setHidingTime"), [] { g.hidingMinutes = hidingMinutesFor(g.settings.hidingTime, g.hidingMinutes); });
 }

@@ -49,7 +49,6 @@ void connectParts() {
     widget.prefsVisible = prefsWindowVisible;
     widget.keyDown = getkeypress;
     widget.unloadAllForms = unloadAllForms;
-    widget.restack = setWindowZordering;
     menuLinks().reload = reloadWidget;
     PrefsLinks& prefs = prefsLinks();
     prefs.menuCommand = runMenuCommand;

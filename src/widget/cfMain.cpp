@@ -67,8 +67,8 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     // Closing the widget window (the taskbar's Close, the system menu) is quitting: the position is
     // saved and the program ends, rather than running on without a window the user could reach.
     planetForm->onClose = [] { Form_Unload(); };
-    planetForm->onRecreated = [] { widgetLinks().restack(); };
-    widgetLinks().restack();
+    planetForm->onRecreated = [] { setWindowZordering(); };
+    setWindowZordering();
 
     // The about window keeps the library's answer to a close request: it hides and stays loaded. It
     // keeps its physical size unless that is taller than the work area (675 pixels at 192 DPI are 1350,
@@ -80,6 +80,18 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     about_ = std::make_unique<cwAbout>();
     aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
     aboutWidget = about_.get();
+}
+
+void setWindowZordering() {
+    guarded({"setWindowZordering", ModuleKind::Module, "Module1"}, [] {
+        const auto insertAfter = zOrderInsertAfter(g.settings.windowLevel);
+        if (!insertAfter) return;
+        const HWND hwnd = widgetWindow().hwnd();
+        const HWND after = reinterpret_cast<HWND>(*insertAfter);
+        // Windows ends "always on top" as part of going to the bottom; Wine keeps it unless told.
+        if (after == HWND_BOTTOM) SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    });
 }
 
 void cfMain::planetForm_MouseMove(int button, int, float x, float y) {

@@ -46,6 +46,9 @@ extern cwAbout* aboutWidget;
 cwPlanet& planet();
 cwAbout& about();
 
+// Puts the widget window at the stacking level the settings ask for (below, among or above the others).
+void setWindowZordering();
+
 // The widget window's unload routine: saves the position and ends the program, once no handler runs.
 void Form_Unload();
 void saveWidgetPosition();
