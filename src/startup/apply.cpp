@@ -26,19 +26,16 @@ void adjustMainControls() {
             planet().Widget()->refresh();
         }
         MenuForm& menu = menuForm();
-        menu.setChecked("mnuSwitchOff", s.gaugeFunctions != "1");
-        menu.setChecked("mnuTurnFunctionsOn", s.gaugeFunctions == "1");
+        menu.showChecks(s);
         const auto edit = editEntryCaption(s.debug, s.defaultEditor);
-        if (edit) menu.setCaption("mnuEditWidget", *edit);
-        menu.setVisible("mnuEditWidget", edit.has_value());
-        const bool locked = s.preventDragging != "0";
-        menu.setChecked("mnuLockWidget", locked);
-        planet().setLocked(locked);
+        if (edit) menu.setCaption(MenuItem::mnuEditWidget, *edit);
+        menu.setVisible(MenuItem::mnuEditWidget, edit.has_value());
+        planet().setLocked(widgetLocked(s));
         widgetWindow().setTaskbar(s.showTaskbar != "0");
         setWindowZordering();
         setMainTooltips(planetWidget ? planetWidget->Widget().get() : nullptr);
         setHidingTime();
-        if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption("mnuHideWidget", *caption);
+        if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption(MenuItem::mnuHideWidget, *caption);
     });
 }
 

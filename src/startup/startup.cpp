@@ -50,9 +50,7 @@ void connectParts() {
     widget.keyDown = getkeypress;
     widget.unloadAllForms = unloadAllForms;
     menuLinks().reload = reloadWidget;
-    PrefsLinks& prefs = prefsLinks();
-    prefs.menuCommand = runMenuCommand;
-    prefs.applySettings = adjustMainControls;
+    prefsLinks().applySettings = adjustMainControls;
 }
 
 void main_routine(bool) {

@@ -1,6 +1,8 @@
 #include "widget/cfMain.h"
 
 #include "panels/cwAbout.h"
+#include "placement/placement_rules.h"
+#include "placement/prefs_position_rules.h"
 #include "placement/screen.h"
 #include "settings/globals.h"
 #include "settings/numbers.h"
@@ -16,6 +18,8 @@
 #include "window/edge.h"
 
 #include <windows.h>
+
+#include <cmath>
 
 namespace orvelle {
 
@@ -91,6 +95,25 @@ void setWindowZordering() {
         // Windows ends "always on top" as part of going to the bottom; Wine keeps it unless told.
         if (after == HWND_BOTTOM) SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    });
+}
+
+// Reported as the menu form's procedure, where the right-click menu has always reported it.
+void aboutClickEvent() {
+    guarded({"aboutClickEvent", ModuleKind::Module, "menuForm"}, [] {
+        canvas::Form& window = aboutWindow();
+        // Centred on the screen, then moved onto the work area if the taskbar would cover a part of it.
+        double left = centredOrigin(g.screenWidthPixels, window.width());
+        double top = centredOrigin(g.screenHeightPixels, window.height());
+        int onLeft = int(std::lround(left)), onTop = int(std::lround(top));
+        fitOnWorkArea(onLeft, onTop, window.width(), window.height(), workAreaRects());
+        if (onLeft != std::lround(left)) left = onLeft;
+        if (onTop != std::lround(top)) top = onTop;
+        window.move(float(left), float(top));
+        window.show();
+        about().setShow(true);
+        about().Widget()->refresh();
+        if (window.windowState() == 1) window.setWindowState(0);
     });
 }
 
