@@ -6,8 +6,6 @@
 
 namespace orvelle {
 
-double centredOrigin(double screen, double size) { return screen / 2 - size / 2; }
-
 TwipsPoint prefsPlacement(const PrefsPlacementInput& in) {
     TwipsPoint p{in.prefsLeft, in.prefsTop};
     if (p.left == 0) {

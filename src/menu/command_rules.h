@@ -1,10 +1,7 @@
 #pragma once
-// Placement arithmetic of the about, help and preferences commands. Pure.
+// Placement arithmetic of the preferences command. Pure.
 
 namespace orvelle {
-
-// Top-left that centres a window of `size` on a screen of `screen` (halves in floating point).
-double centredOrigin(double screen, double size);
 
 struct PrefsPlacementInput {
     int prefsLeft, prefsTop, prefsWidth;  // twips, after the remembered position was applied

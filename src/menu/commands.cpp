@@ -4,11 +4,10 @@
 #include "menu/command_rules.h"
 #include "menu/menu_links.h"
 #include "menu/menuForm.h"
-#include "panels/cwAbout.h"
 #include "panels/helpForm.h"
+#include "panels/offered_pages.h"
+#include "placement/placement_rules.h"
 #include "placement/prefs_position.h"
-#include "placement/prefs_position_rules.h"
-#include "placement/screen.h"
 #include "prefs/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/settings.h"
@@ -21,9 +20,6 @@
 #include "widget/frmTimer.h"
 #include "window/dpi.h"
 
-#include <cmath>
-#include <functional>
-
 namespace orvelle {
 
 namespace {
@@ -32,90 +28,26 @@ constexpr ModuleOf where{ModuleKind::Module, "menuForm"};
 
 const char kConfirmTitle[] = "planet Widget Confirmation Message";
 
-const OutsidePage kPages[] = {
-    {"mnuCoffee",
-     " Help support the creation of more widgets like this, DO send us a coffee! This button opens a browser "
-     "window and connects to the Kofi donate page for this widget). Will you be kind and proceed?",
-     "https://ko-fi.com/orvelle"},
-    {"mnuSupport",
-     "Visiting the support page - this button opens a browser window and connects to our Github issues page "
-     "where you can send us a support query. Proceed?",
-     "https://github.com/orvelle/orvelle/issues"},
-    {"mnuWidgets",
-     " This button opens a browser window and connects to the Rovivezir iridavu page on my site. Do you wish to "
-     "proceed?",
-     "https://orvelle.github.io/widgets/"},
-    {"mnuLatest",
-     "Download latest version of the program from github - this button opens a browser window and connects to "
-     "the widget download page where you can check and download the latest SETUP.EXE file). Proceed?",
-     // The newest release's page: its packages carry the version in their names
-     // (Orvelle-<version>-Setup.exe, Orvelle-<version>-portable.zip), so no fixed file address can name them.
-     "https://github.com/orvelle/orvelle/releases/latest"},
-    {"mnuFacebook",
-     "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook chat "
-     "page. Proceed?",
-     "https://www.facebook.com/orvelle.widget"},
-};
+// The menu form's hidden window owns what the menu opens.
+void openConfirmedPage(OutsidePage page) { openOutsidePage(page, menuForm()); }
 
-void openConfirmedPage(const char* command) {
-    const OutsidePage& page = outsidePage(command);
-    if (msgBox(page.question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-    shellOpen({menuForm().hwnd(), "Open", page.address, "", programFolder(), SW_SHOWNORMAL});
-}
+}  // namespace
 
 // Reloading runs the start-up again, which the spine above the menu owns.
 void menuRestart_Click() { menuLinks().reload(); }
 
-// Item name to click handler. Separators and empty entries have none: choosing them does nothing.
-const std::pair<const char*, void (*)()> kHandlers[] = {
-    {"mnuAbout", aboutClickEvent},
-    {"mnuProgramPreferences", makeProgramPreferencesAvailable},
-    {"mnuCoffee", mnuCoffee_ClickEvent},
-    {"mnuHelpSplash", mnuHelpSplash_Click},
-    {"mnuWidgets", mnuWidgets_Click},
-    {"mnuLatest", mnuLatest_Click},
-    {"mnuSupport", mnuSupport_ClickEvent},
-    {"mnuFacebook", mnuFacebook_Click},
-    {"mnuHelpHTM", mnuHelpHTM_Click},
-    {"mnuAppFolder", mnuAppFolder_Click},
-    {"menuRestart", menuRestart_Click},
-    {"mnuEditWidget", mnuEditWidget_Click},
-    {"mnuSwitchOff", mnuSwitchOff_Click},
-    {"mnuTurnFunctionsOn", mnuTurnFunctionsOn_Click},
-    {"mnuLockWidget", mnuLockWidget_Click},
-    {"mnuHideWidget", mnuHideWidget_Click},
-    {"mnuQuit", Form_Unload},
-};
-
-}  // namespace
-
-const OutsidePage& outsidePage(const std::string& command) {
-    for (const OutsidePage& p : kPages)
-        if (command == p.command) return p;
-    throw AppError(errSubscript, "Subscript out of range");
-}
-
-void runMenuCommand(const std::string& itemName) {
-    for (const auto& h : kHandlers)
-        if (itemName == h.first) return h.second();
-}
-
-void aboutClickEvent() {
-    guarded(where("aboutClickEvent"), [] {
-        canvas::Form& window = aboutWindow();
-        // Centred on the screen, then moved onto the work area if the taskbar would cover a part of it.
-        double left = centredOrigin(g.screenWidthPixels, window.width());
-        double top = centredOrigin(g.screenHeightPixels, window.height());
-        int onLeft = int(std::lround(left)), onTop = int(std::lround(top));
-        fitOnWorkArea(onLeft, onTop, window.width(), window.height(), workAreaRects());
-        if (onLeft != std::lround(left)) left = onLeft;
-        if (onTop != std::lround(top)) top = onTop;
-        window.move(float(left), float(top));
-        window.show();
-        about().setShow(true);
-        about().Widget()->refresh();
-        if (window.windowState() == 1) window.setWindowState(0);
-    });
+void runMenuCommand(MenuItem item) {
+    using Handler = void (*)();
+    static constexpr Handler kHandlers[] = {
+#define ORVELLE_MENU_ITEM_HANDLER(name, caption, kind, parent, handler, checkedWhen) handler,
+        ORVELLE_MENU_ITEMS(ORVELLE_MENU_ITEM_HANDLER)
+#undef ORVELLE_MENU_ITEM_HANDLER
+    };
+    static_assert(forms::everyCommandHandled(kMenuItems, kHandlers),
+                  "a command item of the menu table without a handler, or another item with one");
+    static_assert(checksHaveASource(),
+                  "a check item of the menu table without a source for its mark, or another item with one");
+    if (const Handler handler = kHandlers[size_t(item)]) handler();
 }
 
 void placeAndShowPrefs(forms::Form& prefs) {
@@ -143,19 +75,19 @@ void makeProgramPreferencesAvailable() {
 }
 
 void mnuCoffee_ClickEvent() {
-    guarded(where("mnuCoffee_ClickEvent"), [] { openConfirmedPage("mnuCoffee"); });
+    guarded(where("mnuCoffee_ClickEvent"), [] { openConfirmedPage(OutsidePage::mnuCoffee); });
 }
 void mnuSupport_ClickEvent() {
-    guarded(where("mnuSupport_ClickEvent"), [] { openConfirmedPage("mnuSupport"); });
+    guarded(where("mnuSupport_ClickEvent"), [] { openConfirmedPage(OutsidePage::mnuSupport); });
 }
 void mnuWidgets_Click() {
-    guarded(where("mnuWidgets_Click"), [] { openConfirmedPage("mnuWidgets"); });
+    guarded(where("mnuWidgets_Click"), [] { openConfirmedPage(OutsidePage::mnuWidgets); });
 }
 void mnuLatest_Click() {
-    guarded(where("mnuLatest_Click"), [] { openConfirmedPage("mnuLatest"); });
+    guarded(where("mnuLatest_Click"), [] { openConfirmedPage(OutsidePage::mnuLatest); });
 }
 void mnuFacebook_Click() {
-    guarded(where("mnuFacebook_Click"), [] { openConfirmedPage("mnuFacebook"); });
+    guarded(where("mnuFacebook_Click"), [] { openConfirmedPage(OutsidePage::mnuFacebook); });
 }
 
 void mnuHelpSplash_Click() {
@@ -212,18 +144,16 @@ void mnuEditWidget_Click() {
 
 void mnuSwitchOff_Click() {
     guarded(where("mnuSwitchOff_Click"), [] {
-        menuForm().setChecked("mnuSwitchOff", true);
-        menuForm().setChecked("mnuTurnFunctionsOn", false);
         writeSetting(&Settings::gaugeFunctions, "0");
+        menuForm().showChecks({MenuItem::mnuSwitchOff, MenuItem::mnuTurnFunctionsOn}, g.settings);
     });
 }
 
 void mnuTurnFunctionsOn_Click() {
     guarded(where("mnuTurnFunctionsOn_Click"), [] {
         playCue("ting.wav");
-        menuForm().setChecked("mnuSwitchOff", false);
-        menuForm().setChecked("mnuTurnFunctionsOn", true);
         writeSetting(&Settings::gaugeFunctions, "1");
+        menuForm().showChecks({MenuItem::mnuSwitchOff, MenuItem::mnuTurnFunctionsOn}, g.settings);
     });
 }
 
@@ -231,9 +161,9 @@ void mnuLockWidget_Click() {
     guarded(where("mnuLockWidget_Click"), [] {
         playCue("lock.wav");
         const bool lock = g.settings.preventDragging != "1";
-        menuForm().setChecked("mnuLockWidget", lock);
         planet().setLocked(lock);
         writeSetting(&Settings::preventDragging, lock ? "1" : "0");
+        menuForm().showChecks({MenuItem::mnuLockWidget}, g.settings);
     });
 }
 

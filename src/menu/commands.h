@@ -1,6 +1,6 @@
 #pragma once
 // The commands behind the right-click menu.
-#include <string>
+#include "menu/menu_table.h"
 
 namespace forms {
 class Form;
@@ -8,9 +8,9 @@ class Form;
 
 namespace orvelle {
 
-void runMenuCommand(const std::string& itemName);
+// Runs the command of the item (what choosing it does); an item that runs none does nothing.
+void runMenuCommand(MenuItem item);
 
-void aboutClickEvent();
 void makeProgramPreferencesAvailable();
 // The placement steps of opening the preferences, for whichever window plays that part.
 void placeAndShowPrefs(forms::Form& prefs);
@@ -22,18 +22,11 @@ void mnuFacebook_Click();
 void mnuHelpSplash_Click();
 void mnuHelpHTM_Click();
 void mnuAppFolder_Click();
+void menuRestart_Click();
 void mnuEditWidget_Click();
 void mnuSwitchOff_Click();
 void mnuTurnFunctionsOn_Click();
 void mnuLockWidget_Click();
 void mnuHideWidget_Click();
-
-// Where the confirmed pages lead.
-struct OutsidePage {
-    const char* command;
-    const char* question;
-    const char* address;
-};
-const OutsidePage& outsidePage(const std::string& command);
 
 }  // namespace orvelle

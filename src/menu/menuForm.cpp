@@ -1,7 +1,6 @@
 #include "menu/menuForm.h"
 
 #include "menu/commands.h"
-#include "menu/menu_table.h"
 
 #include <memory>
 
@@ -14,20 +13,6 @@ std::unique_ptr<MenuForm>& instance() {
     return form;
 }
 
-// The menu table as the toolkit's menu rows: the root is the menu itself.
-const std::vector<forms::MenuRow>& menuRows() {
-    static const std::vector<forms::MenuRow> rows = [] {
-        std::vector<forms::MenuRow> r;
-        for (size_t i = 0; i < kMenuItemCount; ++i) {
-            const MenuItemDef& def = kMenuItems[i];
-            if (!def.parent) continue;
-            r.push_back({def.name, def.caption, std::string(def.parent) == kMenuItems[0].name ? "" : def.parent});
-        }
-        return r;
-    }();
-    return rows;
-}
-
 }  // namespace
 
 MenuForm& menuForm() {
@@ -37,29 +22,36 @@ MenuForm& menuForm() {
 
 void unloadMenuForm() { instance().reset(); }
 
-MenuForm::MenuForm()
-    : forms::Form("menuForm", WS_POPUP, WS_EX_TOOLWINDOW), menu_(menuRows().data(), menuRows().size()) {
+MenuForm::MenuForm() : forms::Form("menuForm", WS_POPUP, WS_EX_TOOLWINDOW), menu_(kMenuItems) {
     // Never shown: a one-twip window exists only to own the menu.
     setSize(1, 1);
 }
 
 MenuForm::~MenuForm() = default;
 
-void MenuForm::setChecked(const std::string& name, bool on) { menu_.setChecked(name, on); }
-bool MenuForm::checked(const std::string& name) const { return menu_.checked(name); }
-void MenuForm::setVisible(const std::string& name, bool on) { menu_.setVisible(name, on); }
-void MenuForm::setCaption(const std::string& name, const std::string& text) { menu_.setCaption(name, text); }
-const std::string& MenuForm::caption(const std::string& name) const { return menu_.caption(name); }
+void MenuForm::showChecks(const Settings& settings) {
+    for (const MenuItemDef& def : kMenuItems)
+        if (def.checkedWhen) menu_.setChecked(def.id, def.checkedWhen(settings));
+}
+
+void MenuForm::showChecks(std::initializer_list<MenuItem> items, const Settings& settings) {
+    for (const MenuItem item : items) {
+        const MenuItemDef& def = menuItem(item);
+        if (def.checkedWhen) menu_.setChecked(item, def.checkedWhen(settings));
+    }
+}
+
+void MenuForm::setVisible(MenuItem item, bool on) { menu_.setVisible(item, on); }
+void MenuForm::setCaption(MenuItem item, const std::string& text) { menu_.setCaption(item, text); }
 
 void MenuForm::popupMainMenu(HWND returnFocusTo) {
-    const std::string chosen = menu_.popup(hwnd());
+    const std::optional<MenuItem> chosen = menu_.popup(hwnd());
     if (returnFocusTo && IsWindow(returnFocusTo)) SetForegroundWindow(returnFocusTo);
-    if (!chosen.empty()) runMenuCommand(chosen);
+    if (chosen) runMenuCommand(*chosen);
 }
 
 void MenuForm::choose(int id) {
-    const std::string name = menu_.nameOf(id);
-    if (!name.empty()) runMenuCommand(name);
+    if (const std::optional<MenuItem> item = menu_.itemOf(id)) runMenuCommand(*item);
 }
 
 }  // namespace orvelle

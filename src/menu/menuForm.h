@@ -1,10 +1,11 @@
 #pragma once
-// The hidden form that owns the right-click menu and lends its window handle and device context.
+// The hidden form that owns the right-click menu and lends its window handle to what the menu opens.
 #include "forms/forms.h"
 #include "forms/menu.h"
+#include "menu/menu_table.h"
 
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace orvelle {
 
@@ -17,14 +18,14 @@ public:
     // (the window the menu was opened from) before the chosen command runs: left here, the focus
     // would rest in this hidden window, where nothing the user can see answers a key.
     void popupMainMenu(HWND returnFocusTo = nullptr);
-    // Runs the click handler of the item with this command id (what choosing it does).
+    // Runs the command of the item with this command id (what choosing it does).
     void choose(int commandId);
 
-    void setChecked(const std::string& name, bool checked);
-    bool checked(const std::string& name) const;
-    void setVisible(const std::string& name, bool visible);
-    void setCaption(const std::string& name, const std::string& caption);
-    const std::string& caption(const std::string& name) const;
+    // Puts the check marks of these items (every check item, when none is named) as the settings say.
+    void showChecks(const Settings& settings);
+    void showChecks(std::initializer_list<MenuItem> items, const Settings& settings);
+    void setVisible(MenuItem item, bool visible);
+    void setCaption(MenuItem item, const std::string& caption);
 
     HMENU popup() const { return menu_.handle(); }
 
@@ -33,7 +34,7 @@ protected:
     void closeRequested() override {}
 
 private:
-    forms::PopupMenu menu_;  // the rows of the menu table
+    forms::MenuOf<MenuItem> menu_;  // the rows of the menu table
 };
 
 MenuForm& menuForm();

@@ -11,6 +11,8 @@ float twipsPerPixelFor(int dpi) { return static_cast<float>(72.0 / dpi * 20.0); 
 
 int32_t roundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+double centredOrigin(double screen, double size) { return screen / 2 - size / 2; }
+
 bool hiddenInOrientation(const std::string& aspectHidden, const std::string& orientation) {
     return aspectHidden == (orientation == "landscape" ? "2" : "1");
 }

@@ -10,6 +10,8 @@ namespace orvelle {
 float twipsPerPixelFor(int dpi);
 // Round to nearest, ties to even, as the classic runtime converts to integers.
 int32_t roundHalfEven(double v);
+// Top-left that centres a window of `size` on a screen of `screen` (halves in floating point).
+double centredOrigin(double screen, double size);
 
 struct PlacementSettings {
     std::string widgetLandscape, landscapeHoffset, landscapeYoffset;

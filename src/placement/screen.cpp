@@ -1,7 +1,5 @@
 #include "placement/screen.h"
 
-#include "forms/forms.h"
-#include "placement/placement_links.h"
 #include "placement/placement_rules.h"
 #include "settings/globals.h"
 #include "util/errors.h"
@@ -18,7 +16,7 @@ float fTwipsPerPixelX() { return twipsPerPixelFor(win::logicalDpi()); }
 float fTwipsPerPixelY() { return twipsPerPixelFor(win::logicalDpi()); }
 
 void measureScreenPixels() {
-    win::WindowDC dc(placementLinks().measuringWindow());
+    win::WindowDC dc(nullptr);  // the screen's own context: its size is the primary display's
     g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
     g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
 }

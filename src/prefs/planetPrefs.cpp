@@ -4,6 +4,7 @@
 #include "placement/placement_rules.h"
 #include "prefs/control_rules.h"
 #include "prefs/font_rules.h"
+#include "panels/offered_pages.h"
 #include "panels/tooltips.h"
 #include "prefs/layout_rules.h"
 #include "prefs/theme_rules.h"
@@ -55,7 +56,7 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 // ---- the window's life ---------------------------------------------------------------------------------
 
 PlanetPrefs::PlanetPrefs()
-    : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuRows, kPrefsMenuRowCount) {
+    : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuItems) {
     build(kPrefsControls, kPrefsControlCount);
     for (const Preference& p : kPreferences)
         if (p.low < p.high) {
@@ -547,9 +548,17 @@ void PlanetPrefs::bindHandlers() {
         {C::btnAboutDebugInfo, &PlanetPrefs::btnAboutDebugInfo_Click},
     };
     for (const auto& b : kButtons) ctl(b.control).onClick = [this, h = b.handler] { (this->*h)(); };
-    ctl(C::btnDonate).onClick = [] { prefsLinks().menuCommand("mnuCoffee"); };
-    ctl(C::btnFacebook).onClick = [] { prefsLinks().menuCommand("mnuFacebook"); };
-    ctl(C::btnUpdate).onClick = [] { prefsLinks().menuCommand("mnuLatest"); };
+    // The About page's buttons to the pages outside the program, which the right-click menu offers too.
+    static const struct {
+        PrefsControl control;
+        OutsidePage page;
+    } kPageButtons[] = {
+        {C::btnDonate, OutsidePage::mnuCoffee},
+        {C::btnFacebook, OutsidePage::mnuFacebook},
+        {C::btnUpdate, OutsidePage::mnuLatest},
+    };
+    for (const auto& b : kPageButtons)
+        ctl(b.control).onClick = [this, page = b.page] { openOutsidePage(page, *this); };
     // A tab shows its pressed picture while the button is down and switches the page at release.
     for (const PrefsTab& t : kPrefsTabs) {
         ctl(t.image).onMouseDown = [this, &t](int, int, float, float) {

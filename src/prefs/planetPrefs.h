@@ -5,6 +5,7 @@
 #include "forms/controls.h"
 #include "forms/menu.h"
 #include "prefs/prefs_binding.h"
+#include "prefs/prefs_menu.h"
 #include "prefs/resize_rules.h"
 #include "settings/settings_keys.h"
 
@@ -92,12 +93,12 @@ public:
     bool Form_KeyDown(int keyCode, int shift);
 
     // The window's own menu: on the window, its pages and the About text.
-    forms::PopupMenu& prefsMnuPopmenu() { return menu_; }
+    forms::MenuOf<PrefsMenuItem>& prefsMnuPopmenu() { return menu_; }
     void popupPrefsMenu();
     // Shift+F10 or the Menu key: the same menu at the focused control. False where the focused
     // control has a menu of its own that the key opens instead (a text box's edit menu).
     bool popupPrefsMenuFromKeyboard();
-    void runPrefsMenuItem(const std::string& name);
+    void runPrefsMenuItem(PrefsMenuItem item);
     void mnuAbout_Click();
     void mnuCoffee_Click();
     void mnuSupport_Click();
@@ -159,13 +160,9 @@ private:
     int workAreaHeightTwips();
     void scrollTo(int pixels);
     std::shared_ptr<const bool> open_;
-    forms::PopupMenu menu_;
+    forms::MenuOf<PrefsMenuItem> menu_;  // the rows of the menu table
     ProportionalLayout layout_;
 };
-
-// The window's menu, in display order.
-extern const forms::MenuRow kPrefsMenuRows[];
-extern const size_t kPrefsMenuRowCount;
 
 // The system's button face as the automatic theme last saw it; 0 while visual styles were active.
 extern std::uint32_t storedButtonFaceColour;

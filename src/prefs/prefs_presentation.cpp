@@ -3,13 +3,13 @@
 // and the About page's mouse handling and repository link.
 #include "prefs/planetPrefs.h"
 
+#include "panels/offered_pages.h"
 #include "panels/tooltips.h"
 #include "placement/prefs_position.h"
 #include "prefs/font_rules.h"
 #include "prefs/prefs_fonts.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/prefs_kinds.h"
-#include "prefs/prefs_links.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/theme_rules.h"
 #include "settings/globals.h"
@@ -19,6 +19,7 @@
 #include "util/files.h"
 #include "util/shell.h"
 #include "util/wide.h"
+#include "widget/cfMain.h"
 
 #include <uxtheme.h>
 
@@ -31,20 +32,6 @@ using C = PrefsControl;
 using forms::Control;
 
 std::uint32_t storedButtonFaceColour = 0;
-
-const forms::MenuRow kPrefsMenuRows[] = {
-    {"mnuAbout", "About Orvelle Cairo widget", ""},
-    {"blank", "-", ""},
-    {"mnuCoffee", "Donate a coffee with KoFi", ""},
-    {"mnuSupport", "Contact Support", ""},
-    {"blank3", "-", ""},
-    {"mnuButton", themeCaption::kSubmenu, ""},
-    {"mnuLight", themeCaption::kLightDesign, "mnuButton"},
-    {"mnuDark", themeCaption::kDarkDesign, "mnuButton"},
-    {"mnuAuto", themeCaption::kAutoDesign, "mnuButton"},
-    {"mnuClosePreferences", "Close Preferences", ""},
-};
-const size_t kPrefsMenuRowCount = sizeof kPrefsMenuRows / sizeof kPrefsMenuRows[0];
 
 namespace {
 
@@ -144,8 +131,8 @@ void PlanetPrefs::showHoverHelp(PrefsControl control) {
 
 void PlanetPrefs::popupPrefsMenu() {
     const std::weak_ptr<const bool> open = openToken();
-    const std::string chosen = menu_.popup(hwnd());
-    if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
+    const std::optional<PrefsMenuItem> chosen = menu_.popup(hwnd());
+    if (!open.expired() && chosen) runPrefsMenuItem(*chosen);
 }
 
 bool PlanetPrefs::popupPrefsMenuFromKeyboard() {
@@ -164,32 +151,28 @@ bool PlanetPrefs::popupPrefsMenuFromKeyboard() {
         MapWindowPoints(hwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
     }
     const std::weak_ptr<const bool> open = openToken();
-    const std::string chosen = menu_.popup(hwnd(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    if (!open.expired() && !chosen.empty()) runPrefsMenuItem(chosen);
+    const std::optional<PrefsMenuItem> chosen =
+        menu_.popup(hwnd(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (!open.expired() && chosen) runPrefsMenuItem(*chosen);
     return true;
 }
 
-void PlanetPrefs::runPrefsMenuItem(const std::string& name) {
-    using H = void (PlanetPrefs::*)();
-    static const struct {
-        const char* item;
-        H handler;
-    } kHandlers[] = {
-        {"mnuAbout", &PlanetPrefs::mnuAbout_Click},
-        {"mnuCoffee", &PlanetPrefs::mnuCoffee_Click},
-        {"mnuSupport", &PlanetPrefs::mnuSupport_Click},
-        {"mnuLight", &PlanetPrefs::mnuLight_Click},
-        {"mnuDark", &PlanetPrefs::mnuDark_Click},
-        {"mnuAuto", &PlanetPrefs::mnuAuto_Click},
-        {"mnuClosePreferences", &PlanetPrefs::mnuClosePreferences_Click},
+void PlanetPrefs::runPrefsMenuItem(PrefsMenuItem item) {
+    using Handler = void (PlanetPrefs::*)();
+    static constexpr Handler kHandlers[] = {
+#define ORVELLE_PREFS_MENU_ITEM_HANDLER(name, caption, kind, parent, handler) handler,
+        ORVELLE_PREFS_MENU_ITEMS(ORVELLE_PREFS_MENU_ITEM_HANDLER)
+#undef ORVELLE_PREFS_MENU_ITEM_HANDLER
     };
-    for (const auto& h : kHandlers)
-        if (name == h.item) (this->*h.handler)();
+    static_assert(forms::everyCommandHandled(kPrefsMenuItems, kHandlers),
+                  "a command item of the preferences menu without a handler, or another item with one");
+    if (const Handler handler = kHandlers[size_t(item)]) (this->*handler)();
 }
 
-void PlanetPrefs::mnuAbout_Click() { prefsLinks().menuCommand("mnuAbout"); }
-void PlanetPrefs::mnuCoffee_Click() { prefsLinks().menuCommand("mnuCoffee"); }
-void PlanetPrefs::mnuSupport_Click() { prefsLinks().menuCommand("mnuSupport"); }
+// The same about panel and outside pages as the right-click menu's, opened for this window.
+void PlanetPrefs::mnuAbout_Click() { aboutClickEvent(); }
+void PlanetPrefs::mnuCoffee_Click() { openOutsidePage(OutsidePage::mnuCoffee, *this); }
+void PlanetPrefs::mnuSupport_Click() { openOutsidePage(OutsidePage::mnuSupport, *this); }
 void PlanetPrefs::mnuClosePreferences_Click() { btnCancel_Click(); }
 
 // ---- themes --------------------------------------------------------------------------------------------
@@ -202,10 +185,10 @@ void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
         if (open.expired()) return;
     }
     guarded(w, [&] {
-        if (step.autoCaption) menu_.setCaption("mnuAuto", step.autoCaption);
-        if (step.autoChecked >= 0) menu_.setChecked("mnuAuto", step.autoChecked == 1);
-        if (step.darkCaption) menu_.setCaption("mnuDark", step.darkCaption);
-        if (step.lightCaption) menu_.setCaption("mnuLight", step.lightCaption);
+        if (step.autoCaption) menu_.setCaption(PrefsMenuItem::mnuAuto, step.autoCaption);
+        if (step.autoChecked >= 0) menu_.setChecked(PrefsMenuItem::mnuAuto, step.autoChecked == 1);
+        if (step.darkCaption) menu_.setCaption(PrefsMenuItem::mnuDark, step.darkCaption);
+        if (step.lightCaption) menu_.setCaption(PrefsMenuItem::mnuLight, step.lightCaption);
         if (step.timerEnabled >= 0) themeTimer.setEnabled(step.timerEnabled == 1);
         if (step.skinTheme) g.settings.skinTheme = step.skinTheme;
     });
@@ -223,8 +206,8 @@ void PlanetPrefs::setThemeShade(int red, int green, int blue) {
     for (const auto& c : controls())
         if (takesShadeBackColour(prefsKindOf(c->kind()))) guarded(w, [&] { c->setBackColor(colour); });
     const bool dark = isDarkShade(red);
-    guarded(w, [&] { menu_.setChecked("mnuLight", !dark); });
-    guarded(w, [&] { menu_.setChecked("mnuDark", dark); });
+    guarded(w, [&] { menu_.setChecked(PrefsMenuItem::mnuLight, !dark); });
+    guarded(w, [&] { menu_.setChecked(PrefsMenuItem::mnuDark, dark); });
     guarded(w, [&] { dark ? setIconImagesDark() : setIconImagesLight(); });
     for (const Preference& p : kPreferences)
         if (p.low < p.high) guarded(w, [&] { ctl(p.control).setBackColor(colour); });
@@ -361,7 +344,7 @@ void PlanetPrefs::loadHigherResImages() {
         // slow the drag down.
         if (size == prefsIconSize) return;
         prefsIconSize = size;
-        if (menu_.checked("mnuDark")) setIconImagesDark();
+        if (menu_.checked(PrefsMenuItem::mnuDark)) setIconImagesDark();
         else setIconImagesLight();
     });
 }

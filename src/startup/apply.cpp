@@ -26,31 +26,16 @@ void adjustMainControls() {
             planet().Widget()->refresh();
         }
         MenuForm& menu = menuForm();
-        menu.setChecked("mnuSwitchOff", s.gaugeFunctions != "1");
-        menu.setChecked("mnuTurnFunctionsOn", s.gaugeFunctions == "1");
+        menu.showChecks(s);
         const auto edit = editEntryCaption(s.debug, s.defaultEditor);
-        if (edit) menu.setCaption("mnuEditWidget", *edit);
-        menu.setVisible("mnuEditWidget", edit.has_value());
-        const bool locked = s.preventDragging != "0";
-        menu.setChecked("mnuLockWidget", locked);
-        planet().setLocked(locked);
+        if (edit) menu.setCaption(MenuItem::mnuEditWidget, *edit);
+        menu.setVisible(MenuItem::mnuEditWidget, edit.has_value());
+        planet().setLocked(widgetLocked(s));
         widgetWindow().setTaskbar(s.showTaskbar != "0");
         setWindowZordering();
         setMainTooltips(planetWidget ? planetWidget->Widget().get() : nullptr);
         setHidingTime();
-        if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption("mnuHideWidget", *caption);
-    });
-}
-
-void setWindowZordering() {
-    guarded(where("setWindowZordering"), [] {
-        const auto insertAfter = zOrderInsertAfter(g.settings.windowLevel);
-        if (!insertAfter) return;
-        const HWND hwnd = widgetWindow().hwnd();
-        const HWND after = reinterpret_cast<HWND>(*insertAfter);
-        // Windows ends "always on top" as part of going to the bottom; Wine keeps it unless told.
-        if (after == HWND_BOTTOM) SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        if (const auto caption = hideCaption(g.hidingMinutes)) menu.setCaption(MenuItem::mnuHideWidget, *caption);
     });
 }
 

@@ -4,7 +4,6 @@
 namespace orvelle {
 
 void adjustMainControls();
-void setWindowZordering();
 void setHidingTime();
 
 }  // namespace orvelle

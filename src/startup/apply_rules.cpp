@@ -1,16 +1,6 @@
 #include "startup/apply_rules.h"
 
-#include "settings/numbers.h"
-
 namespace orvelle {
-
-std::optional<intptr_t> zOrderInsertAfter(const std::string& windowLevel) {
-    static const intptr_t kInsertAfter[] = {1 /*HWND_BOTTOM*/, 0 /*HWND_TOP*/, -1 /*HWND_TOPMOST*/};
-    const double level = leadingNumber(windowLevel);
-    for (int i = 0; i < 3; ++i)
-        if (level == i) return kInsertAfter[i];
-    return std::nullopt;
-}
 
 int16_t hidingMinutesFor(const std::string& hidingTime, int16_t current) {
     static const struct { const char* index; int16_t minutes; } kTimes[] = {

@@ -6,9 +6,6 @@
 
 namespace orvelle {
 
-// SetWindowPos insert-after value for a stacking level, or nothing for any level but 0, 1 and 2.
-std::optional<intptr_t> zOrderInsertAfter(const std::string& windowLevel);
-
 // Minutes for a hiding-time index; any other text leaves `current`.
 int16_t hidingMinutesFor(const std::string& hidingTime, int16_t current);
 

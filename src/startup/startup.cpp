@@ -3,7 +3,6 @@
 #include "menu/commands.h"
 #include "menu/menuForm.h"
 #include "menu/menu_links.h"
-#include "placement/placement_links.h"
 #include "placement/screen.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_links.h"
@@ -50,12 +49,8 @@ void connectParts() {
     widget.prefsVisible = prefsWindowVisible;
     widget.keyDown = getkeypress;
     widget.unloadAllForms = unloadAllForms;
-    widget.restack = setWindowZordering;
     menuLinks().reload = reloadWidget;
-    placementLinks().measuringWindow = [] { return menuForm().hwnd(); };
-    PrefsLinks& prefs = prefsLinks();
-    prefs.menuCommand = runMenuCommand;
-    prefs.applySettings = adjustMainControls;
+    prefsLinks().applySettings = adjustMainControls;
 }
 
 void main_routine(bool) {

@@ -1,6 +1,8 @@
 #include "widget/cfMain.h"
 
 #include "panels/cwAbout.h"
+#include "placement/placement_rules.h"
+#include "placement/prefs_position_rules.h"
 #include "placement/screen.h"
 #include "settings/globals.h"
 #include "settings/numbers.h"
@@ -16,6 +18,8 @@
 #include "window/edge.h"
 
 #include <windows.h>
+
+#include <cmath>
 
 namespace orvelle {
 
@@ -67,8 +71,8 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     // Closing the widget window (the taskbar's Close, the system menu) is quitting: the position is
     // saved and the program ends, rather than running on without a window the user could reach.
     planetForm->onClose = [] { Form_Unload(); };
-    planetForm->onRecreated = [] { widgetLinks().restack(); };
-    widgetLinks().restack();
+    planetForm->onRecreated = [] { setWindowZordering(); };
+    setWindowZordering();
 
     // The about window keeps the library's answer to a close request: it hides and stays loaded. It
     // keeps its physical size unless that is taller than the work area (675 pixels at 192 DPI are 1350,
@@ -80,6 +84,37 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     about_ = std::make_unique<cwAbout>();
     aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
     aboutWidget = about_.get();
+}
+
+void setWindowZordering() {
+    guarded({"setWindowZordering", ModuleKind::Module, "Module1"}, [] {
+        const auto insertAfter = zOrderInsertAfter(g.settings.windowLevel);
+        if (!insertAfter) return;
+        const HWND hwnd = widgetWindow().hwnd();
+        const HWND after = reinterpret_cast<HWND>(*insertAfter);
+        // Windows ends "always on top" as part of going to the bottom; Wine keeps it unless told.
+        if (after == HWND_BOTTOM) SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    });
+}
+
+// Reported as the menu form's procedure, where the right-click menu has always reported it.
+void aboutClickEvent() {
+    guarded({"aboutClickEvent", ModuleKind::Module, "menuForm"}, [] {
+        canvas::Form& window = aboutWindow();
+        // Centred on the screen, then moved onto the work area if the taskbar would cover a part of it.
+        double left = centredOrigin(g.screenWidthPixels, window.width());
+        double top = centredOrigin(g.screenHeightPixels, window.height());
+        int onLeft = int(std::lround(left)), onTop = int(std::lround(top));
+        fitOnWorkArea(onLeft, onTop, window.width(), window.height(), workAreaRects());
+        if (onLeft != std::lround(left)) left = onLeft;
+        if (onTop != std::lround(top)) top = onTop;
+        window.move(float(left), float(top));
+        window.show();
+        about().setShow(true);
+        about().Widget()->refresh();
+        if (window.windowState() == 1) window.setWindowState(0);
+    });
 }
 
 void cfMain::planetForm_MouseMove(int button, int, float x, float y) {

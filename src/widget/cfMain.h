@@ -46,6 +46,12 @@ extern cwAbout* aboutWidget;
 cwPlanet& planet();
 cwAbout& about();
 
+// Puts the widget window at the stacking level the settings ask for (below, among or above the others).
+void setWindowZordering();
+// Shows the about panel, centred on the screen and kept clear of the taskbar: the About item of the
+// right-click menu and of the preferences window's menu.
+void aboutClickEvent();
+
 // The widget window's unload routine: saves the position and ends the program, once no handler runs.
 void Form_Unload();
 void saveWidgetPosition();

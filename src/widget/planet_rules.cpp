@@ -28,6 +28,14 @@ static void replaceAll(std::string& s, const std::string& token, const std::stri
         s.replace(at, token.size(), with);
 }
 
+std::optional<intptr_t> zOrderInsertAfter(const std::string& windowLevel) {
+    static const intptr_t kInsertAfter[] = {1 /*HWND_BOTTOM*/, 0 /*HWND_TOP*/, -1 /*HWND_TOPMOST*/};
+    const double level = leadingNumber(windowLevel);
+    for (int i = 0; i < 3; ++i)
+        if (level == i) return kInsertAfter[i];
+    return std::nullopt;
+}
+
 std::string expandDblClickCommand(std::string command, const std::string& userProfile,
                                   const std::string& systemRoot) {
     replaceAll(command, "%userprofile%", userProfile);

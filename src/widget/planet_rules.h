@@ -1,5 +1,5 @@
 #pragma once
-// The planet widget's arithmetic: zoom, wheel, drag and the double-click command. Pure.
+// The planet widget's arithmetic: zoom, wheel, drag, stacking and the double-click command. Pure.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +24,9 @@ std::string gaugeSizeText(double zoom);
 // Where the window goes while a button is held: the grabbed point stays under the pointer.
 struct Point { float x, y; };
 Point dragTarget(Point windowPos, Point mouse, Point lastMouse);
+
+// SetWindowPos insert-after value for a stacking level, or nothing for any level but 0, 1 and 2.
+std::optional<intptr_t> zOrderInsertAfter(const std::string& windowLevel);
 
 // Expands the exact lower-case tokens %userprofile% and %systemroot%; other spellings pass through.
 std::string expandDblClickCommand(std::string command, const std::string& userProfile,

@@ -13,7 +13,6 @@ struct WidgetLinks {
     std::function<bool()> prefsVisible;                  // whether the preferences window is up
     std::function<void(int16_t keyCode, int16_t shift)> keyDown;  // a key on the widget (F5 reloads)
     std::function<void(bool endProgram)> unloadAllForms;           // every window gone (and the process)
-    std::function<void()> restack;                       // the widget window put at its stacking level
 };
 
 inline WidgetLinks& widgetLinks() {

@@ -4,17 +4,6 @@
 
 using namespace orvelle;
 
-TEST(ZOrderInsertAfter, MapsTheThreeLevelsAndRejectsOthers) {
-    const struct { const char* level; std::optional<intptr_t> want; } cases[] = {
-        {"0", 1},  {"1", 0},  {"2", -1}, {" 2", -1}, {"2abc", -1}, {"", 1}, {"abc", 1},
-        {"7", std::nullopt}, {"-1", std::nullopt}, {"1.5", std::nullopt}, {"3", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
-        EXPECT_EQ(zOrderInsertAfter(c.level), c.want);
-    }
-}
-
 TEST(HidingMinutesFor, KnownIndexesOnlyAndOtherwiseKeepsTheCurrentValue) {
     const struct { const char* index; int16_t want; } cases[] = {
         {"0", 1}, {"1", 5}, {"2", 10}, {"3", 20}, {"4", 30}, {"5", 60},

@@ -4,13 +4,6 @@
 
 using namespace orvelle;
 
-TEST(CentredOrigin, HalvesInFloatingPoint) {
-    EXPECT_DOUBLE_EQ(centredOrigin(1920, 600), 660);
-    EXPECT_DOUBLE_EQ(centredOrigin(1921, 600), 660.5);
-    EXPECT_DOUBLE_EQ(centredOrigin(1920, 601), 659.5);
-    EXPECT_DOUBLE_EQ(centredOrigin(1000, 1001), -0.5);
-}
-
 TEST(PrefsPlacement, MovesBesideAWidgetItWouldCoverAndNeverOffScreen) {
     // At 96 DPI 15 twips a pixel: a 1920-pixel screen is 28800 twips wide; at 192 DPI 7.5, 14400 wide.
     const struct { const char* what; PrefsPlacementInput in; int left, top; } cases[] = {

@@ -10,6 +10,13 @@ TEST(TwipsPerPixelFor, CommonDpiSettings) {
     EXPECT_FLOAT_EQ(twipsPerPixelFor(144), 10);
 }
 
+TEST(CentredOrigin, HalvesInFloatingPoint) {
+    EXPECT_DOUBLE_EQ(centredOrigin(1920, 600), 660);
+    EXPECT_DOUBLE_EQ(centredOrigin(1921, 600), 660.5);
+    EXPECT_DOUBLE_EQ(centredOrigin(1920, 601), 659.5);
+    EXPECT_DOUBLE_EQ(centredOrigin(1000, 1001), -0.5);
+}
+
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
     const struct { double v; int32_t want; } cases[] = {
         {2.5, 2}, {3.5, 4}, {14.4, 14}, {14.6, 15}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {-3.5, -4}, {-14.6, -15},

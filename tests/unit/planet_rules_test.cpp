@@ -101,3 +101,14 @@ TEST(KeyPressOutcome, ShiftFromShiftAloneAndReloadOnlyOnF5) {
         EXPECT_EQ(out.reload, c.reload);
     }
 }
+
+TEST(ZOrderInsertAfter, MapsTheThreeLevelsAndRejectsOthers) {
+    const struct { const char* level; std::optional<intptr_t> want; } cases[] = {
+        {"0", 1},  {"1", 0},  {"2", -1}, {" 2", -1}, {"2abc", -1}, {"", 1}, {"abc", 1},
+        {"7", std::nullopt}, {"-1", std::nullopt}, {"1.5", std::nullopt}, {"3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(zOrderInsertAfter(c.level), c.want);
+    }
+}

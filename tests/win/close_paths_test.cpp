@@ -147,7 +147,7 @@ TEST_F(ClosePaths, MenuOwnerDestroyedFromOutsideIsBuiltAgainWithItsMenu) {
     DestroyWindow(menuForm().hwnd());
     EXPECT_FALSE(menuForm().hasWindow());
 
-    // The screen is measured through the owner's device context: a dead handle measured 0 x 0.
+    // The screen is measured from the screen itself, whatever became of the menu's owner.
     measureScreenPixels();
     EXPECT_EQ(g.screenWidthPixels, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(g.screenHeightPixels, GetSystemMetrics(SM_CYSCREEN));

@@ -6,6 +6,7 @@
 
 #include "menu/commands.h"
 #include "panels/cwAbout.h"
+#include "panels/offered_pages.h"
 #include "panels/tooltips.h"
 #include "prefs/font_rules.h"
 #include "prefs/planetPrefs.h"
@@ -278,29 +279,28 @@ TEST_F(Presentation, RightClicksOpenTheMenuWhereTheWindowSaysSo) {
     EXPECT_TRUE(IsWindowEnabled(p.at("txtAboutText").hwnd()));
 }
 
-// The window's buttons and menu items that the right-click menu has too run the menu's own commands,
-// which the window reaches only through the table the start-up fills in: the same question, the same
-// page, the same about panel.
+// The window's buttons and menu items that the right-click menu has too run the same commands as the
+// menu's: the same question, the same page, the same about panel.
 TEST_F(Presentation, ItemsSharedWithTheRightClickMenuRunItsCommands) {
     PlanetPrefs& p = openShown();
     boxAnswer = IDYES;
     const struct {
         const char* what;
         std::function<void()> act;
-        const char* menuItem;
+        OutsidePage menuItem;
     } cases[] = {
-        {"btnDonate", [&] { p.at("btnDonate").onClick(); }, "mnuCoffee"},
-        {"btnFacebook", [&] { p.at("btnFacebook").onClick(); }, "mnuFacebook"},
-        {"btnUpdate", [&] { p.at("btnUpdate").onClick(); }, "mnuLatest"},
-        {"menu mnuCoffee", [&] { p.runPrefsMenuItem("mnuCoffee"); }, "mnuCoffee"},
-        {"menu mnuSupport", [&] { p.runPrefsMenuItem("mnuSupport"); }, "mnuSupport"},
+        {"btnDonate", [&] { p.at("btnDonate").onClick(); }, OutsidePage::mnuCoffee},
+        {"btnFacebook", [&] { p.at("btnFacebook").onClick(); }, OutsidePage::mnuFacebook},
+        {"btnUpdate", [&] { p.at("btnUpdate").onClick(); }, OutsidePage::mnuLatest},
+        {"menu mnuCoffee", [&] { p.runPrefsMenuItem(PrefsMenuItem::mnuCoffee); }, OutsidePage::mnuCoffee},
+        {"menu mnuSupport", [&] { p.runPrefsMenuItem(PrefsMenuItem::mnuSupport); }, OutsidePage::mnuSupport},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
         shells.clear();
         c.act();
-        const OutsidePage& page = outsidePage(c.menuItem);
+        const OutsidePageRow& page = outsidePage(c.menuItem);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, page.question);
         ASSERT_EQ(shells.size(), 1u);
@@ -309,7 +309,7 @@ TEST_F(Presentation, ItemsSharedWithTheRightClickMenuRunItsCommands) {
 
     ASSERT_NE(aboutWidget, nullptr);
     ASSERT_FALSE(aboutWidget->show());
-    p.runPrefsMenuItem("mnuAbout");
+    p.runPrefsMenuItem(PrefsMenuItem::mnuAbout);
     EXPECT_TRUE(aboutWidget->show());
     EXPECT_TRUE(IsWindowVisible(aboutWindow().hwnd()));
 }
@@ -317,19 +317,19 @@ TEST_F(Presentation, ItemsSharedWithTheRightClickMenuRunItsCommands) {
 TEST_F(Presentation, MenuItemsRunTheirCommandsAndCloseDoesNotAsk) {
     PlanetPrefs& p = openShown();
     boxAnswer = IDNO;
-    p.runPrefsMenuItem("mnuCoffee");
-    p.runPrefsMenuItem("mnuSupport");
+    p.runPrefsMenuItem(PrefsMenuItem::mnuCoffee);
+    p.runPrefsMenuItem(PrefsMenuItem::mnuSupport);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(shells.empty());
     boxAnswer = IDYES;
-    p.runPrefsMenuItem("mnuSupport");
+    p.runPrefsMenuItem(PrefsMenuItem::mnuSupport);
     ASSERT_EQ(shells.size(), 1u);
     EXPECT_NE(shells[0].file.find("issues"), std::string::npos) << shells[0].file;
 
     boxes.clear();
     p.at("chkEnableSounds").setValue(1);  // an unsaved edit
     ASSERT_TRUE(IsWindowEnabled(p.at("btnSave").hwnd()));
-    p.runPrefsMenuItem("mnuClosePreferences");
+    p.runPrefsMenuItem(PrefsMenuItem::mnuClosePreferences);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(planetPrefs(), nullptr);
     EXPECT_FALSE(prefsWindowVisible());
@@ -368,10 +368,10 @@ TEST_F(Presentation, ChoosingAShadeRecoloursTheListedKindsAndSavesIt) {
     p.mnuDark_Click();
     expectShade(p, kDark);
     EXPECT_EQ(wintest::fileValue("skinTheme"), "dark");
-    EXPECT_TRUE(p.prefsMnuPopmenu().checked("mnuDark"));
-    EXPECT_FALSE(p.prefsMnuPopmenu().checked("mnuLight"));
-    EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuDark"), "Dark Theme Enabled");
-    EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuLight"), "Light Theme Enable");
+    EXPECT_TRUE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuDark));
+    EXPECT_FALSE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuLight));
+    EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuDark), "Dark Theme Enabled");
+    EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuLight), "Light Theme Enable");
 
     // On screen: an empty spot of the General page in the window's shade.
     RECT page = {};
@@ -382,7 +382,7 @@ TEST_F(Presentation, ChoosingAShadeRecoloursTheListedKindsAndSavesIt) {
     p.mnuLight_Click();
     expectShade(p, kLight);
     EXPECT_EQ(wintest::fileValue("skinTheme"), "light");
-    EXPECT_TRUE(p.prefsMnuPopmenu().checked("mnuLight"));
+    EXPECT_TRUE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuLight));
     EXPECT_TRUE(screenShows(spot, 0xF0F0F0u));
     EXPECT_TRUE(boxes.empty());
 }
@@ -394,14 +394,14 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     EXPECT_EQ(boxes[0].text, themeMessage::kAutoOn);
     EXPECT_EQ(boxes[0].style, unsigned(MB_OK));
     EXPECT_TRUE(p.themeTimer.enabled());
-    EXPECT_TRUE(p.prefsMnuPopmenu().checked("mnuAuto"));
-    EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuAuto"), "Auto Theme Enabled - Click to Disable");
+    EXPECT_TRUE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuAuto));
+    EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuAuto), "Auto Theme Enabled - Click to Disable");
     // Whatever this system's colours decide, the file holds the shade on screen and the check marks agree.
     const bool dark = p.backColor() == kDark;
     EXPECT_TRUE(dark || p.backColor() == kLight);
     EXPECT_EQ(wintest::fileValue("skinTheme"), dark ? "dark" : "light");
-    EXPECT_EQ(p.prefsMnuPopmenu().checked("mnuDark"), dark);
-    EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuDark"), dark ? "Dark Theme Enabled" : "Dark Theme Enable");
+    EXPECT_EQ(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuDark), dark);
+    EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuDark), dark ? "Dark Theme Enabled" : "Dark Theme Enable");
 
     // A tick decides again; the file is written again with the same shade.
     WritePrivateProfileStringA(g.section.c_str(), "skinTheme", "somethingelse", g.settingsFile.c_str());
@@ -412,7 +412,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, themeMessage::kAutoOff);
     EXPECT_FALSE(p.themeTimer.enabled());
-    EXPECT_FALSE(p.prefsMnuPopmenu().checked("mnuAuto"));
+    EXPECT_FALSE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuAuto));
 
     // Dark while automatic mode is on ends it without a word.
     p.mnuAuto_Click();
@@ -420,7 +420,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     p.mnuDark_Click();
     EXPECT_EQ(boxes.size(), 3u);
     EXPECT_FALSE(p.themeTimer.enabled());
-    EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuAuto"), "Auto Theme Disabled - Click to Enable");
+    EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuAuto), "Auto Theme Disabled - Click to Enable");
     expectShade(p, kDark);
 }
 
@@ -438,7 +438,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
     g.classicThemeCapable = true;
     PlanetPrefs& p = loadedPrefs();
     EXPECT_TRUE(p.themeTimer.enabled());
-    EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuAuto"), "Auto Theme Enabled - Click to Disable");
+    EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuAuto), "Auto Theme Enabled - Click to Disable");
     EXPECT_EQ(p.backColor(), forms::kDefaultColour);
     p.btnCancel_Click();
     wintest::pumpMessages();

@@ -139,7 +139,7 @@ TEST_F(SafeEdge, QuitAskedInsideAHandlerWaitsForTheHandlerToReturn) {
         return IDOK;
     });
     widgetWindow().onKeyDown = [&](int, int) {
-        runMenuCommand("mnuQuit");
+        runMenuCommand(MenuItem::mnuQuit);
         msgBox("still running", MB_OK);
         inside.windows = IsWindow(widget) && IsWindow(menuForm().hwnd());
         inside.objects = fMainExists() && planetWidget != nullptr;
