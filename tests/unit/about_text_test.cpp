@@ -34,6 +34,13 @@ TEST(AboutText, NamesThisReleaseAndEndsEveryLineForATextBox) {
             ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare line feed at " << i;
         }
     }
+    // Paragraphs carry no line break of their own, so a wider box does not wrap each line twice: a line
+    // that stops without ending its sentence is a heading.
+    size_t from = 0;
+    for (size_t end = text.find("\r\n"); end != std::string::npos; from = end + 2, end = text.find("\r\n", from)) {
+        const std::string line = text.substr(from, end - from);
+        if (line.size() > 40) EXPECT_NE(std::string(".):").find(line.back()), std::string::npos) << line;
+    }
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
