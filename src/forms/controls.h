@@ -51,6 +51,7 @@ public:
     int index() const { return index_; }  // -1 when not part of a control array
     std::string key() const;              // "name" or "name(index)"
     Kind kind() const { return kind_; }
+    Holds holds() const;  // what its kind holds as its value
     Control* container() const { return container_; }
     ControlForm& form() const { return form_; }
     HWND hwnd() const { return hwnd_; }
@@ -116,10 +117,11 @@ public:
     void setFocus();
     void refresh();
 
-    // Events. Click: button pressed, check box or list changed, slider released. Change: text or slider
+    // Events (the kind table says which notification raises which). Click: button pressed, check box or list changed, slider released. Change: text or slider
     // position changed. Mouse events carry the button (1 left, 2 right, 4 middle), the shift mask and the
     // position in twips inside the control.
     std::function<void()> onClick, onChange, onDblClick;
+
     // Frames and images raise them from their own window; the native controls (buttons, boxes, labels,
     // sliders) from a subclass, after which the control's own handling runs as usual. A right-button
     // press on a control with a mouse-down handler opens no context menu of the control's own.
@@ -135,8 +137,8 @@ private:
     void raise(const std::function<void()>& event) {
         if (event) event();
     }
-    void notify(int code);  // a WM_COMMAND notification from the native control
-    void scrolled(int code);
+    // A notification from the native control (WM_COMMAND, or WM_HSCROLL from a slider).
+    void notify(UINT message, int code);
 
     ControlForm& form_;
     Kind kind_;

@@ -1,7 +1,6 @@
 #include "prefs/prefs_fonts.h"
 
 #include "prefs/font_rules.h"
-#include "prefs/prefs_kinds.h"
 #include "util/on_demand.h"
 #include "util/wide.h"
 #include "window/dpi.h"
@@ -71,14 +70,14 @@ void changeFormFont(forms::ControlForm& form, const std::string& name, int size,
                     bool italic, std::int32_t colour) {
     const forms::ControlForm::Batch batch(form);
     for (const auto& c : form.controls()) {
-        const PrefsControlKind kind = prefsKindOf(c->kind());
-        if (!takesFormFont(kind)) continue;
+        const forms::KindRow& kind = forms::kindRow(c->kind());
+        if (!kind.formFont) continue;
         forms::FontSpec font = c->font();
         if (!name.empty()) font.face = name;
         if (size > 0) font.size = float(size);
         font.italic = italic;
         c->setFont(font);
-        if (takesFontColour(kind)) c->setForeColor(colour);
+        if (kind.fontColour) c->setForeColor(colour);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "prefs/font_rules.h"
 #include "prefs/prefs_fonts.h"
 #include "prefs/prefs_binding.h"
-#include "prefs/prefs_kinds.h"
 #include "prefs/prefs_links.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/theme_rules.h"
@@ -221,7 +220,7 @@ void PlanetPrefs::setThemeShade(int red, int green, int blue) {
     // Each statement on its own: one control that refuses a colour does not stop the rest.
     guarded(w, [&] { setBackColor(colour); });
     for (const auto& c : controls())
-        if (takesShadeBackColour(prefsKindOf(c->kind()))) guarded(w, [&] { c->setBackColor(colour); });
+        if (forms::kindRow(c->kind()).shade) guarded(w, [&] { c->setBackColor(colour); });
     const bool dark = isDarkShade(red);
     guarded(w, [&] { menu_.setChecked("mnuLight", !dark); });
     guarded(w, [&] { menu_.setChecked("mnuDark", dark); });
@@ -309,13 +308,12 @@ void PlanetPrefs::SaveSizes() {
         geometry.reserve(controls().size());
         for (const auto& c : controls()) {
             ControlGeometry r;
-            r.kind = prefsKindOf(c->kind());
+            r.kind = c->kind();
             r.left = float(c->left());
             r.top = float(c->top());
             r.width = float(c->width());
             r.height = float(c->height());
-            r.hasFont = prefsKindHasFont(c->kind());
-            r.fontSize = r.hasFont ? c->font().size : 0;
+            r.fontSize = forms::kindRow(c->kind()).formFont ? c->font().size : 0;
             geometry.push_back(r);
         }
         layout_.record(geometry, float(scaleWidth()), float(scaleHeight()));
@@ -334,7 +332,6 @@ void PlanetPrefs::ResizeControls() {
             const ScaledControl& s = scaled[i];
             Control* c = controls()[i].get();
             if (i == size_t(C::txtPrefsFontCurrentSize)) currentSizeBox = i;
-            if (!s.move) continue;
             forms::ControlPlacement p;
             p.control = c;
             p.left = s.left;

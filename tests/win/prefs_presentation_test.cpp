@@ -11,7 +11,6 @@
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/prefs_fonts.h"
-#include "prefs/prefs_kinds.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/about_text.h"
 #include "prefs/resize_rules.h"
@@ -343,7 +342,7 @@ void expectShade(const PlanetPrefs& p, int32_t shade) {
     EXPECT_EQ(p.backColor(), shade);
     for (const auto& c : p.controls()) {
         SCOPED_TRACE(c->key());
-        const bool takes = takesShadeBackColour(prefsKindOf(c->kind())) || c->kind() == Kind::Slider ||
+        const bool takes = forms::kindRow(c->kind()).shade || c->kind() == Kind::Slider ||
                            c->name() == "txtAboutText";
         EXPECT_EQ(c->backColor(), takes ? shade : forms::kDefaultColour);
     }
