@@ -202,6 +202,8 @@ std::string Control::caption() const {
 }
 
 void Control::setCaption(const std::string& text) {
+    // An edit box reports the program's text as a change, as it reports the user's: ours raise none.
+    const ByProgram quiet(*this);
     SetWindowTextW(hwnd_, toWide(text).c_str());
     if (kind_ == Kind::Frame) InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -232,20 +234,16 @@ void Control::setFont(const FontSpec& font) {
 int Control::value() const { return holds() == Holds::position ? sliderValue_ : checkValue_; }
 
 void Control::setValue(int v) {
+    const ByProgram quiet(*this);
     if (holds() == Holds::position) {
-        v = std::min(std::max(v, min_), max_);
-        SendMessageW(hwnd_, TBM_SETPOS, TRUE, v);
-        if (v == sliderValue_) return;
-        sliderValue_ = v;
-        raise(onChange);
+        sliderValue_ = std::min(std::max(v, min_), max_);
+        SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
         return;
     }
     if (holds() != Holds::check) throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
     if (v < 0 || v > 2) throw AppError(orvelle::errInvalidProperty, "Invalid property value");
     SendMessageW(hwnd_, BM_SETCHECK, v == 1 ? BST_CHECKED : v == 2 ? BST_INDETERMINATE : BST_UNCHECKED, 0);
-    if (v == checkValue_) return;
     checkValue_ = v;
-    raise(onClick);
 }
 
 void Control::setRange(int minimum, int maximum) {
@@ -265,8 +263,8 @@ int Control::listIndex() const { return int(SendMessageW(hwnd_, CB_GETCURSEL, 0,
 void Control::setListIndex(int i) {
     if (i < -1 || i >= listCount()) throw AppError(orvelle::errInvalidProperty, "Invalid property value");
     if (i == listIndex()) return;
+    const ByProgram quiet(*this);
     SendMessageW(hwnd_, CB_SETCURSEL, WPARAM(i), 0);
-    raise(onClick);
 }
 
 int Control::listCount() const { return int(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)); }
@@ -322,9 +320,11 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
 
 Holds Control::holds() const { return kindRow(kind_).holds; }
 
+std::function<void()>& Control::valueEvent() { return native(kind_).change == kNever ? onClick : onChange; }
+
 void Control::notify(UINT message, int code) {
     const NativeKind& k = native(kind_);
-    if (message != k.notifiedBy) return;
+    if (message != k.notifiedBy || byProgram_) return;
     // The user's change reaches the value we hold first: the handlers read it.
     bool moved = false;
     if (holds() == Holds::check && code == k.click) {

@@ -223,11 +223,21 @@ namespace {
 // A setting's text into its control. A slider holds a value beyond its range at its nearest end, as
 // the planet itself holds its size and opacity; lists and check boxes refuse what they cannot show.
 void putSettingInto(Control& c, const std::string& value) {
-    switch (c.kind()) {
-    case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
-    case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
-    case Kind::Slider: c.setValue(sliderValueFromText(value)); break;
+    switch (c.holds()) {
+    case forms::Holds::check: c.setValue(checkValueFromText(value)); break;
+    case forms::Holds::list: c.setListIndex(listIndexFromText(value)); break;
+    case forms::Holds::position: c.setValue(sliderValueFromText(value)); break;
     default: c.setText(value); break;
+    }
+}
+
+// What a control shows, as its setting stores it.
+std::string settingTextOf(const Control& c) {
+    switch (c.holds()) {
+    case forms::Holds::check:
+    case forms::Holds::position: return controlValueText(c.value());
+    case forms::Holds::list: return controlValueText(c.listIndex());
+    default: return c.text();
     }
 }
 
@@ -253,12 +263,12 @@ void PlanetPrefs::noteRefusal(const char* key, const std::string& value, const s
               value + " cannot be shown; " + shownInstead + ".";
 }
 
-bool PlanetPrefs::fillStep(const Preference& p, std::string& report) {
+void PlanetPrefs::fillStep(const Preference& p, std::string& report) {
     const std::string& value = g.settings.*p.field;
     Control& c = ctl(p.control);
+    const std::string before = settingTextOf(c);
     try {
         putSettingInto(c, value);
-        return true;
     } catch (...) {
         // Only this key falls back: the control shows the key's default, and a Save writes that.
         const char* fallback = settingKey(p.field).defaultValue;
@@ -268,8 +278,10 @@ bool PlanetPrefs::fillStep(const Preference& p, std::string& report) {
             putSettingInto(c, shown);
         } catch (...) {
         }
-        return false;
     }
+    // A fill that changes what a control shows offers Save, as the window always has (the lists alone
+    // go from no choice to the stored one at the first fill): the value shown may not be the one stored.
+    if (settingTextOf(c) != before) enableSave();
 }
 
 void PlanetPrefs::fillFontAndSampledPosition(std::string& report) {
@@ -301,29 +313,21 @@ void PlanetPrefs::followChoices() {
 }
 
 void PlanetPrefs::adjustPrefsControls() {
-    // The controls only show the settings: the model and the widget already hold them, so no handler
-    // acts on either while the values go in (a fill must not undo a hide, a lock or a fade).
+    // The controls only show the settings: the model and the widget already hold them, and a value set
+    // by the program runs no handler (a fill must not undo a hide, a lock or a fade).
     std::string report;
-    filling_ = true;
     for (const Preference& p : kPreferences)
         if (p.control != C::form) fillStep(p, report);
     fillFontAndSampledPosition(report);
-    filling_ = false;
     followChoices();
     if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
 void PlanetPrefs::showSetting(SettingField field) {
+    const Preference* p = preferenceOf(field);
+    if (!p || p->control == C::form) return;
     std::string report;
-    bool shown = false;
-    filling_ = true;
-    for (const Preference& p : kPreferences)
-        if (p.field == field && p.control != C::form) {
-            fillStep(p, report);
-            shown = true;
-        }
-    filling_ = false;
-    if (!shown) return;
+    fillStep(*p, report);
     followChoices();
     if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
@@ -424,7 +428,7 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
         cancel.setVisible(false);
         help.setVisible(false);
         clearBorderStyle();
-        writeSetting(&Settings::lastSelectedTab, tab.key);
+        changeSetting(&Settings::lastSelectedTab, tab.key);
         Control& page = ctl(tab.page);
         page.setVisible(true);
         ctl(tab.buttonFrame).setBorderStyle(1);
@@ -522,7 +526,7 @@ void PlanetPrefs::bindHandlers() {
     using H = void (PlanetPrefs::*)();
     // Each preference's live effect, from its row.
     static constexpr H kLiveEffects[] = {
-#define PREFERENCE_LIVE(key, control, items, low, high, live, tooltip) &PlanetPrefs::live,
+#define PREFERENCE_LIVE(key, control, items, low, high, live, when, tooltip) &PlanetPrefs::live,
         PREFERENCES(PREFERENCE_LIVE)
 #undef PREFERENCE_LIVE
     };
@@ -530,10 +534,9 @@ void PlanetPrefs::bindHandlers() {
         const Preference& p = kPreferences[i];
         if (p.control == C::form) continue;
         Control& c = ctl(p.control);
-        // Boxes and sliders report a new value as a change, check boxes and lists as a click.
-        const bool change = c.kind() == Kind::TextBox || c.kind() == Kind::Slider;
-        (change ? c.onChange : c.onClick) = [this, h = kLiveEffects[i]] { (this->*h)(); };
-        if (c.kind() == Kind::Slider) c.onClick = [this] { enableSave(); };
+        c.valueEvent() = [this, h = kLiveEffects[i]] { (this->*h)(); };
+        // A slider's release is an edit too.
+        if (c.holds() == forms::Holds::position) c.onClick = [this] { enableSave(); };
     }
     static const struct {
         PrefsControl control;
@@ -562,19 +565,30 @@ void PlanetPrefs::bindHandlers() {
 
 void PlanetPrefs::enableSave() { ctl(C::btnSave).setEnabled(true); }
 
+void PlanetPrefs::changeSettings(const std::vector<SettingWrite>& writes, When soonest) {
+    std::vector<SettingWrite> now;
+    for (const SettingWrite& w : writes) {
+        g.settings.*w.field = w.value.value_or("");
+        const Preference* p = preferenceOf(w.field);
+        if (soonest == When::now && p && p->when == When::now) now.push_back(w);
+    }
+    if (!now.empty()) commitSettings(now);
+}
+
+void PlanetPrefs::changeSetting(SettingField field, const std::string& value) { changeSettings({{field, value}}); }
+
 void PlanetPrefs::chkShowTaskbar_Click() {
     guarded(where("chkShowTaskbar_Click"), [this] {
         enableSave();
-        if (!filling_) g.settings.showTaskbar = flag(ctl(C::chkShowTaskbar).value() == 1);
+        changeSetting(&Settings::showTaskbar, flag(ctl(C::chkShowTaskbar).value() == 1));
     });
 }
 
 void PlanetPrefs::chkEnableBalloonTooltips_Click() {
     guarded(where("chkEnableBalloonTooltips_Click"), [this] {
         enableSave();
-        if (filling_) return;
         const bool on = ctl(C::chkEnableBalloonTooltips).value() == 1;
-        g.settings.enableBalloonTooltips = flag(on);
+        changeSetting(&Settings::enableBalloonTooltips, flag(on));
         // A balloon already on screen goes with the setting, not at its own time.
         if (!on) DestroyToolTip();
     });
@@ -582,18 +596,17 @@ void PlanetPrefs::chkEnableBalloonTooltips_Click() {
 
 void PlanetPrefs::chkIgnoreMouse_Click() {
     guarded(where("chkIgnoreMouse_Click"), [this] {
-        if (!filling_) g.settings.ignoreMouse = flag(ctl(C::chkIgnoreMouse).value() != 0);
+        changeSetting(&Settings::ignoreMouse, flag(ctl(C::chkIgnoreMouse).value() != 0));
         enableSave();
     });
 }
 
 void PlanetPrefs::chkWidgetHidden_Click() {
     guarded(where("chkWidgetHidden_Click"), [this] {
-        if (filling_) return enableSave();
         const bool hide = ctl(C::chkWidgetHidden).value() != 0;
         planet().setHidden(hide);
         frmTimer().revealWidgetTimer.setEnabled(hide);
-        writeSetting(&Settings::widgetHidden, flag(hide));
+        changeSetting(&Settings::widgetHidden, flag(hide));
         enableSave();
     });
 }
@@ -605,10 +618,9 @@ void PlanetPrefs::chkPreventDragging_Click() {
     const bool landscape = g.screenOrientation == "landscape";
     const PrefsControl leftBox = landscape ? C::txtLandscapeHoffset : C::txtPortraitHoffset;
     const PrefsControl topBox = landscape ? C::txtLandscapeVoffset : C::txtPortraitYoffset;
-    if (filling_) return;
     guarded(w, [&] {
         planet().setLocked(lock);
-        g.settings.preventDragging = flag(lock);
+        changeSetting(&Settings::preventDragging, flag(lock));
     });
     guarded(w, [&] {
         if (lock) {
@@ -622,7 +634,6 @@ void PlanetPrefs::chkPreventDragging_Click() {
 
 void PlanetPrefs::cmbAspectHidden_Click() {
     guarded(where("cmbAspectHidden_Click"), [this] {
-        if (filling_) return enableSave();
         const int i = ctl(C::cmbAspectHidden).listIndex();
         planet().setHidden(hiddenInOrientation(controlValueText(i), g.screenOrientation));
         enableSave();
@@ -632,7 +643,6 @@ void PlanetPrefs::cmbAspectHidden_Click() {
 void PlanetPrefs::cmbScrollWheelDirection_Click() {
     guarded(where("cmbScrollWheelDirection_Click"), [this] {
         enableSave();
-        if (filling_) return;
         Control& c = ctl(C::cmbScrollWheelDirection);
         planet().setZoomDirection(c.listText(c.listIndex()));
     });
@@ -641,7 +651,6 @@ void PlanetPrefs::cmbScrollWheelDirection_Click() {
 void PlanetPrefs::cmbWidgetPosition_Click() {
     const Where w = where("cmbWidgetPosition_Click");
     guarded(w, [this] { enableSave(); });
-    if (filling_) return;
     if (ctl(C::cmbWidgetPosition).listIndex() == 1)
         guarded(w, [&] {
             ctl(C::cmbWidgetLandscape).setListIndex(0);
@@ -653,7 +662,6 @@ void PlanetPrefs::cmbWidgetPosition_Click() {
 void PlanetPrefs::cmbDebug_Click() {
     const Where w = where("cmbDebug_Click");
     guarded(w, [this] { enableSave(); });
-    if (filling_) return;
     const bool on = ctl(C::cmbDebug).listIndex() != 0;
     guarded(w, [&] { ctl(C::txtDefaultEditor).setText(on ? g.settings.defaultEditor : kDefaultEditorExample); });
     followChoices();
@@ -661,14 +669,13 @@ void PlanetPrefs::cmbDebug_Click() {
 
 void PlanetPrefs::sliGaugeSize_Change() {
     enableSave();
-    if (planetWidget && !filling_) planetWidget->setZoom(ctl(C::sliGaugeSize).value() / 100.0);
+    if (planetWidget) planetWidget->setZoom(ctl(C::sliGaugeSize).value() / 100.0);
 }
 
 void PlanetPrefs::sliOpacity_Change() {
     enableSave();
-    if (filling_) return;
     const int v = ctl(C::sliOpacity).value();
-    g.settings.opacity = controlValueText(v);
+    changeSetting(&Settings::opacity, controlValueText(v));
     // A hidden planet takes the new opacity when it is shown again, not now.
     if (planetWidget && !planetWidget->Hidden() && !hiddenInOrientation(g.settings.aspectHidden, g.screenOrientation)) {
         planetWidget->setOpacity(v / 100.0);
@@ -684,7 +691,10 @@ void PlanetPrefs::browseFor(PrefsControl box, const char* procedure) {
     // The window may have been closed, and deleted, while the dialog was up: then nothing of it is
     // touched, and nothing is asked on its behalf.
     if (open.expired() || chosen.empty()) return;
-    guarded(w, [&] { ctl(box).setText(chosen); });
+    guarded(w, [&] {
+        ctl(box).setText(chosen);
+        enableSave();  // the user's choice is an edit, though the program typed it
+    });
     if (fFExists(chosen)) return;
     if (msgBox(hwnd(),
                "The file doesn't currently exist, do you want me to create the chosen file, "
@@ -719,18 +729,8 @@ void PlanetPrefs::btnAboutDebugInfo_Click() {
 
 void PlanetPrefs::btnSave_Click() {
     guarded(where("btnSave_Click"), [this] {
-        for (const Preference& p : kPreferences) {
-            if (p.control == C::form) continue;  // carried through as it is
-            const Control& c = ctl(p.control);
-            std::string text;
-            switch (c.kind()) {
-            case Kind::CheckBox:
-            case Kind::Slider: text = controlValueText(c.value()); break;
-            case Kind::ComboBox: text = controlValueText(c.listIndex()); break;
-            default: text = c.text(); break;
-            }
-            g.settings.*p.field = text;
-        }
+        for (const Preference& p : kPreferences)
+            if (p.control != C::form) g.settings.*p.field = settingTextOf(ctl(p.control));  // else carried through
         savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
                    g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
         if (fFExists(g.settingsFile)) {

@@ -16,6 +16,7 @@
 namespace orvelle {
 
 struct PrefsTab;
+struct ThemeShade;
 struct ThemeStep;
 
 class PlanetPrefs : public forms::ControlForm {
@@ -82,6 +83,11 @@ public:
     void btnHelp_Click();
     void btnAboutDebugInfo_Click();
     void enableSave();  // the handlers that only mark the window as edited
+    // Every edit that reaches the settings before Save goes through here: each value is kept in memory
+    // at once, and the keys whose row says `now` go to the settings file in one commit. `soonest` can
+    // hold them all back to Save.
+    void changeSettings(const std::vector<SettingWrite>& writes, When soonest = When::now);
+    void changeSetting(SettingField field, const std::string& value);
 
     // Tooltips and the hover help.
     void setPrefsTooltips();
@@ -140,15 +146,15 @@ private:
     void bindHandlers();
     void bindPresentationHandlers();
     void applyThemeStep(const ThemeStep& step);
+    void showShade(const ThemeShade& shade, const char* skinTheme);
     // The floor of corner resizing for the recorded layout, outer twips; 0 before one is recorded.
     int smallestResizingHeight() const;
     void browseFor(PrefsControl box, const char* procedure);
     void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
-    bool fillStep(const Preference& p, std::string& report);
+    void fillStep(const Preference& p, std::string& report);
     void fillFontAndSampledPosition(std::string& report);
     void noteRefusal(const char* key, const std::string& value, const std::string& shownInstead, std::string& report);
     void followChoices();
-    bool filling_ = false;
     std::set<std::string> reportedRefusals_;
     bool resizing_ = false;
     bool showSizeSoon_ = false;  // the corrected size is handed to the screen from the message loop

@@ -206,16 +206,18 @@ void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
         if (step.darkCaption) menu_.setCaption("mnuDark", step.darkCaption);
         if (step.lightCaption) menu_.setCaption("mnuLight", step.lightCaption);
         if (step.timerEnabled >= 0) themeTimer.setEnabled(step.timerEnabled == 1);
-        if (step.skinTheme) g.settings.skinTheme = step.skinTheme;
     });
-    if (step.applyShade) setThemeShade(step.shade.red, step.shade.green, step.shade.blue);
+    if (step.applyShade) showShade(step.shade, step.skinTheme);
     if (step.remember) storedButtonFaceColour = step.rememberedButtonFace;
     if (step.decideNow) setThemeColour();
 }
 
-void PlanetPrefs::setThemeShade(int red, int green, int blue) {
+void PlanetPrefs::setThemeShade(int red, int green, int blue) { showShade({red, green, blue}, nullptr); }
+
+void PlanetPrefs::showShade(const ThemeShade& shade, const char* skinTheme) {
     const Where w = where("setThemeShade");
-    const int32_t colour = int32_t(shadeColour({red, green, blue}));
+    const int red = shade.red;
+    const int32_t colour = int32_t(shadeColour(shade));
     const Batch batch(*this);
     // Each statement on its own: one control that refuses a colour does not stop the rest.
     guarded(w, [&] { setBackColor(colour); });
@@ -228,7 +230,9 @@ void PlanetPrefs::setThemeShade(int red, int green, int blue) {
     for (const Preference& p : kPreferences)
         if (p.low < p.high) guarded(w, [&] { ctl(p.control).setBackColor(colour); });
     guarded(w, [&] { ctl(C::txtAboutText).setBackColor(colour); });
-    guarded(w, [&] { commitSettings({SettingWrite{&Settings::skinTheme, g.settings.skinTheme}}); });
+    // Kept the moment it is shown. Without a word of its own the stored text stays as read ("Dark")
+    // until a shade is chosen again.
+    guarded(w, [&] { writeSetting(&Settings::skinTheme, skinTheme ? skinTheme : g.settings.skinTheme); });
 }
 
 void PlanetPrefs::mnuDark_Click() { applyThemeStep(manualThemeChoice(true)); }
@@ -244,8 +248,7 @@ void PlanetPrefs::setThemeColour() {
 void PlanetPrefs::setModernThemeColours() {
     guarded(where("setModernThemeColours"), [this] {
         const ThemeShade shade = shadeForButtonFace(GetSysColor(COLOR_BTNFACE));
-        g.settings.skinTheme = shadeWord(shade.red);
-        setThemeShade(shade.red, shade.green, shade.blue);
+        showShade(shade, shadeWord(shade.red));
     });
 }
 
@@ -383,13 +386,10 @@ void PlanetPrefs::btnPrefsFont_Click() {
         if (open.expired()) return;
         if (confirmed && !name.empty()) changeFormFont(*this, name, size, weight, style, italic, colour);
 
-        // Stored whether the user confirmed or not: a cancel writes back what was read.
+        // Kept whether the user confirmed or not: a cancel writes back what was read. Like Save, the
+        // button makes no settings file where there is none: then the choice waits for Save.
         const StoredFont chosen{name, size, italic, colour};
-        g.settings.prefsFont = chosen.name;
-        g.settings.prefsFontSize = std::to_string(chosen.size);
-        g.settings.prefsFontItalics = booleanText(chosen.italic);
-        g.settings.prefsFontColour = std::to_string(chosen.colour);
-        if (fFExists(g.settingsFile)) commitSettings(storedFontWrites(chosen));
+        changeSettings(storedFontWrites(chosen), fFExists(g.settingsFile) ? When::now : When::atSave);
 
         const std::string shownFace = displayedFace(chosen.name);
         Control& box = ctl(C::txtPrefsFont);

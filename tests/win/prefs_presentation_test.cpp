@@ -142,14 +142,14 @@ TEST_F(Presentation, SaveAppliesTheTooltipChoiceAtOnceAndPutsTheTableTextsBack) 
     PlanetPrefs& p = open({{"enableTooltips", "1"}, {"preventDragging", "1"}, {"maximiseFormX", "12"}});
     EXPECT_EQ(p.at("txtLandscapeHoffset").toolTipText(), "Last Sampled Form X Horizontal Position : 12px");
     Control& box = p.at("chkEnableTooltips");
-    box.setValue(0);
+    wintest::userSets(box, 0);
     // Ticking alone changes nothing until Save.
     EXPECT_FALSE(p.at("btnSave").toolTipText().empty());
     p.btnSave_Click();
     EXPECT_EQ(wintest::fileValue("enableTooltips"), "0");
     EXPECT_TRUE(p.at("btnSave").toolTipText().empty());
     EXPECT_EQ(p.at("lblGitHub").toolTipText(), "Double Click to visit github");
-    box.setValue(1);
+    wintest::userSets(box, 1);
     p.btnSave_Click();
     EXPECT_EQ(p.at("btnSave").toolTipText(), "Save the changes you have made to the preferences");
     EXPECT_EQ(p.at("txtLandscapeHoffset").toolTipText(),
@@ -326,7 +326,7 @@ TEST_F(Presentation, MenuItemsRunTheirCommandsAndCloseDoesNotAsk) {
     EXPECT_NE(shells[0].file.find("issues"), std::string::npos) << shells[0].file;
 
     boxes.clear();
-    p.at("chkEnableSounds").setValue(1);  // an unsaved edit
+    wintest::userSets(p.at("chkEnableSounds"), 1);  // an unsaved edit
     ASSERT_TRUE(IsWindowEnabled(p.at("btnSave").hwnd()));
     p.runPrefsMenuItem("mnuClosePreferences");
     EXPECT_TRUE(boxes.empty());
@@ -494,7 +494,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
     Control& box = p.at("chkEnableResizing");
     ASSERT_TRUE(box.visible());
     EXPECT_EQ(box.caption(), "Enable Corner Resize");
-    box.setValue(1);
+    wintest::userSets(box, 1);
     ASSERT_TRUE(p.prefsResizingEnabled);
     EXPECT_EQ(box.caption(), "Disable Corner Resizing");
     EXPECT_TRUE(p.at("txtPrefsFontCurrentSize").visible());
@@ -552,7 +552,7 @@ TEST_F(Presentation, TheDragKeepsTheProportionOnlyInResizingMode) {
     EXPECT_EQ(p.width(), 9090);
     EXPECT_EQ(p.height(), pageHeight);
 
-    p.at("chkEnableResizing").setValue(1);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
     EXPECT_TRUE(GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_THICKFRAME);
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, LPARAM(&r));
@@ -652,7 +652,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
     copyTabPictures({"general-icon-light-600.jpg", "general-icon-light-730.jpg"});
     PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}, {"skinTheme", "light"}});
     ASSERT_EQ(p.at("imgGeneral").pictureSize().cx, 40);
-    p.at("chkEnableResizing").setValue(1);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
     // The size tag follows the outer width: 10500 twips and more take the 730 pictures. The 834 file is
     // missing, so at that size the 730 picture stays.
     const struct {
@@ -670,9 +670,9 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
 
 TEST_F(Presentation, UntickingReloadsTheWindowOnTheSamePage) {
     PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
-    p.at("chkEnableResizing").setValue(1);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
     dragHeightTo(p, p.height() * 3 / 2);
-    p.at("chkEnableResizing").setValue(0);
+    wintest::userSets(p.at("chkEnableResizing"), 0);
     PlanetPrefs* fresh = planetPrefs();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, &p);
