@@ -34,7 +34,6 @@ namespace orvelle {
 
 using C = PrefsControl;
 using forms::Control;
-using forms::Kind;
 
 namespace {
 
@@ -72,7 +71,7 @@ PlanetPrefs::PlanetPrefs()
     setSettingWatcher([](SettingField field) {
         if (PlanetPrefs* shown = planetPrefs()) shown->showSetting(field);
     });
-    positionTimer.onTick = [this] { writePrefsPosition(*this); };
+    positionTimer_.onTick = [this] { positionTimer_Timer(); };
     Form_Load();
 }
 
@@ -80,10 +79,10 @@ PlanetPrefs::~PlanetPrefs() = default;
 
 void PlanetPrefs::Form_Load() {
     const Batch batch(*this);  // the window is painted once, filled
-    prefsResizingEnabled = false;
-    prefsTabHeight = 0;
-    prefsIconSize = shownTabPictureSize();
-    prefsLoaded = true;
+    prefsResizingEnabled_ = false;
+    prefsTabHeight_ = 0;
+    prefsIconSize_ = shownTabPictureSize();
+    prefsLoaded_ = true;
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
@@ -95,116 +94,51 @@ void PlanetPrefs::Form_Load() {
     positionPrefsFramesButtons();
     showLastTab();
     loadPrefsAboutText();
-    positionTimer.setEnabled(true);
+    positionTimer_.setEnabled(true);
 }
 
 void PlanetPrefs::Form_Unload() {
-    prefsLoaded = false;
+    prefsLoaded_ = false;
     open_.reset();
-    positionTimer.setEnabled(false);
-    themeTimer.setEnabled(false);
+    positionTimer_.setEnabled(false);
+    themeTimer_.setEnabled(false);
     writePrefsPosition(*this);
     DestroyToolTip();
 }
 
+void PlanetPrefs::positionTimer_Timer() { writePrefsPosition(*this); }
+
 bool PlanetPrefs::IsVisible() const {
-    if (!prefsLoaded) return false;
+    if (!prefsLoaded_) return false;
     return windowState() == 0 && visible();
 }
 
-void PlanetPrefs::Form_Resize() {
-    // While corner resizing is off the window keeps its width and the height of its page; while it is
-    // on, the height decides the width and everything inside scales with the window.
-    if (resizing_) return;
-    resizing_ = true;
-    const Where w = where("Form_Resize");
-    ResizeDecision d;
-    guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
-                               smallestResizingHeight());
-        // Compared in whole pixels: the proportion is kept during the drag already, and a width that
-        // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
-        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
-        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
-        if (wantW == nowW && wantH == nowH) return;
-        setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
-        // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
-        // handling of its own message, and under Wine a size set there stays the program's idea and
-        // never reaches the screen: the window would show one size and lay out, and take clicks, for
-        // another. Once that message is over, the window's frame is given again, which hands the size
-        // it now has to the screen. The fixed window has no sizing border to drag.
-        if (!prefsResizingEnabled || showSizeSoon_) return;
-        showSizeSoon_ = true;
-        const std::weak_ptr<const bool> open = openToken();
-        const HWND window = hwnd();
-        win::runSoon([this, open, window] {
-            if (open.expired()) return;
-            showSizeSoon_ = false;
-            SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        });
-    });
-    if (d.scaleControls) {
-        ResizeControls();
-        loadHigherResImages();
-    }
-    resizing_ = false;
-}
-
-int PlanetPrefs::smallestResizingHeight() const {
-    if (!layout_.recorded()) return 0;
-    return orvelle::smallestResizingHeight(layout_.recordedWidth(), layout_.recordedHeight(), width() - scaleWidth(),
-                                           height() - scaleHeight());
-}
+void PlanetPrefs::Form_Resize() { keepShapeOfMode(); }
 
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_SIZE) {
-        LRESULT r = forms::ControlForm::handle(msg, wp, lp);
+    switch (msg) {
+    case WM_SIZE: {
+        const LRESULT r = forms::ControlForm::handle(msg, wp, lp);
         Form_Resize();
         return r;
     }
-    if (msg == WM_VSCROLL && scrollHeight_ > 0) {
-        RECT client = {};
-        GetClientRect(hwnd(), &client);
-        const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
-        SCROLLINFO si = {};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd(), SB_VERT, &si);
-        switch (LOWORD(wp)) {
-        case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
-        case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
-        case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
-        case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
-        case SB_TOP: scrollTo(0); break;
-        case SB_BOTTOM: scrollTo(scrollHeight_); break;
-        }
+    case WM_VSCROLL:
+        if (scrollHeight_ <= 0) break;
+        scrollByBar(LOWORD(wp));
         return 0;
-    }
-    if (msg == WM_MOUSEWHEEL && scrollHeight_ > 0) {
+    case WM_MOUSEWHEEL:
+        if (scrollHeight_ <= 0) break;
         scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
         return 0;
-    }
-    if (msg == WM_SIZING && prefsResizingEnabled) {
-        // The drag itself keeps the proportion and the floor, so the window never shows a shape it will
-        // not keep. A proportion is the same in pixels as in twips: kept in pixels, it needs no factor
-        // between them, which at some scales is no whole number. The floor is not also given as the
-        // smallest tracking size: the default handling would then clamp a size the window manager gave
-        // before `Form_Resize` sees it, and under Wine such a clamped size stays the program's own while
-        // the screen keeps the smaller window.
-        RECT& r = *reinterpret_cast<RECT*>(lp);
-        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp), 1, 1,
-                                                          win::twipsToPixels(smallestResizingHeight()));
-        r = {kept.left, kept.top, kept.right, kept.bottom};
+    case WM_SIZING:
+        if (!prefsResizingEnabled_) break;
+        keepProportionWhileDragged(*reinterpret_cast<RECT*>(lp), wp);
         return TRUE;
     }
     return forms::ControlForm::handle(msg, wp, lp);
 }
 
-// ---- filling -------------------------------------------------------------------------------------------
+// ---- the settings shown: filling, edits before Save, Save and Close -----------------------------------
 
 void PlanetPrefs::populatePrefsComboBoxes() {
     for (const Preference& p : kPreferences)
@@ -332,17 +266,69 @@ void PlanetPrefs::showSetting(SettingField field) {
     if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
-// ---- tab row and pages ---------------------------------------------------------------------------------
+void PlanetPrefs::changeSettings(const std::vector<SettingWrite>& writes, When soonest) {
+    std::vector<SettingWrite> now;
+    for (const SettingWrite& w : writes) {
+        g.settings.*w.field = w.value.value_or("");
+        const Preference* p = preferenceOf(w.field);
+        if (soonest == When::now && p && p->when == When::now) now.push_back(w);
+    }
+    if (!now.empty()) commitSettings(now);
+}
+
+void PlanetPrefs::changeSetting(SettingField field, const std::string& value) { changeSettings({{field, value}}); }
+
+void PlanetPrefs::btnSave_Click() {
+    guarded(where("btnSave_Click"), [this] {
+        copyControlsIntoSettings();
+        writeSavedSettings();
+        // What the settings decide on the window and the widget follows them.
+        setPrefsTooltips();
+        prefsLinks().applySettings();
+        SetFocus(hwnd());
+        ctl(C::btnSave).setEnabled(false);
+    });
+}
+
+void PlanetPrefs::copyControlsIntoSettings() {
+    for (const Preference& p : kPreferences)
+        if (p.control != C::form) g.settings.*p.field = settingTextOf(ctl(p.control));  // else carried through
+}
+
+void PlanetPrefs::writeSavedSettings() {
+    savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
+               g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
+    // Save makes no settings file where there is none.
+    if (!fFExists(g.settingsFile)) return;
+    std::vector<SettingWrite> writes;
+    for (const Preference& p : kPreferences) writes.push_back(SettingWrite{p.field, g.settings.*p.field});
+    commitSettings(writes);
+}
+
+void PlanetPrefs::btnCancel_Click() { guarded(where("btnCancel_Click"), [this] { closeWindow(); }); }
+
+void PlanetPrefs::closeWindow() {
+    ctl(C::btnSave).setEnabled(false);
+    themeTimer_.setEnabled(false);
+    if (instance().get() != this) return;
+    // The window goes at once for the user; the object only after the handler that called us returns.
+    Form_Unload();
+    hide();
+    std::shared_ptr<PlanetPrefs> closing(releasePrefs());
+    canvas::runSoon([closing] {});
+}
+
+// ---- pages and tabs ------------------------------------------------------------------------------------
 
 void PlanetPrefs::setframeHeights() {
-    if (prefsResizingEnabled) {
+    if (prefsResizingEnabled_) {
         // Every page as large as the About page, so one recorded geometry serves them all.
         const Control& about = ctl(C::fraAbout);
         for (const PrefsTab& t : kPrefsTabs) {
             Control& page = ctl(t.page);
             if (&page != &about) page.move(page.left(), page.top(), about.width(), about.height());
         }
-        SaveSizes();
+        recordLayout();
         return;
     }
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
@@ -370,97 +356,79 @@ void PlanetPrefs::positionPrefsFramesButtons() {
     ctl(C::btnHelp).setLeft(row.helpLeft);
 }
 
-void PlanetPrefs::clearBorderStyle() {
+void PlanetPrefs::showLastTab() {
+    for (const PrefsTab& t : kPrefsTabs)
+        if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
+}
+
+void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
+    guarded(where("picButtonMouseUpEvent"), [&] { showPage(tab); });
+}
+
+void PlanetPrefs::showPage(const PrefsTab& tab) {
+    setScrollHeight(0);
+    showPressedTab(tab, false);
+    setCommandRowVisible(false);  // moved while hidden
+    hidePagesAndTabMarks();
+    rememberPage(tab);
+    Control& page = ctl(tab.page);
+    page.setVisible(true);
+    ctl(tab.buttonFrame).setBorderStyle(1);
+    placeCommandRowBelow(page);
+    setCommandRowVisible(true);
+    if (!prefsResizingEnabled_) fitWindowToPage();
+    showPageNote(std::string(tab.key) == "about");
+    focusPage();
+}
+
+void PlanetPrefs::showPressedTab(const PrefsTab& tab, bool pressed) {
+    ctl(pressed ? tab.image : tab.imageClicked).setVisible(false);
+    ctl(pressed ? tab.imageClicked : tab.image).setVisible(true);
+}
+
+void PlanetPrefs::hidePagesAndTabMarks() {
     for (const PrefsTab& t : kPrefsTabs) {
         ctl(t.page).setVisible(false);
         ctl(t.buttonFrame).setBorderStyle(0);
     }
 }
 
-int PlanetPrefs::workAreaHeightTwips() {
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
-    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+void PlanetPrefs::rememberPage(const PrefsTab& tab) { changeSetting(&Settings::lastSelectedTab, tab.key); }
+
+void PlanetPrefs::setCommandRowVisible(bool visible) {
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp}) ctl(c).setVisible(visible);
 }
 
-void PlanetPrefs::scrollTo(int pixels) {
-    RECT client = {};
-    GetClientRect(hwnd(), &client);
-    const int most = std::max(0, scrollHeight_ - int(client.bottom));
-    pixels = std::max(0, std::min(pixels, most));
-    if (pixels != scrolledBy_)
-        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
-                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    scrolledBy_ = pixels;
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_POS;
-    si.nPos = scrolledBy_;
-    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+void PlanetPrefs::placeCommandRowBelow(const Control& page) {
+    const int top = commandRowTop(page.top(), page.height());
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+        ctl(c).setTop(top);
 }
 
-// Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
-// from the top, and a scroll bar is offered only while the contents are taller than the window.
-void PlanetPrefs::setScrollHeight(int contentPixels) {
-    scrollTo(0);
-    scrollHeight_ = contentPixels;
-    RECT client = {};
-    GetClientRect(hwnd(), &client);
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
-    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
-    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
-    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+void PlanetPrefs::showPageNote(bool aboutPage) {
+    // The About page offers corner resizing where the others explain their asterisks.
+    ctl(C::lblAsterix).setVisible(!aboutPage);
+    ctl(C::chkEnableResizing).setVisible(aboutPage);
 }
 
-void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
-    guarded(where("picButtonMouseUpEvent"), [&] {
-        setScrollHeight(0);
-        ctl(tab.imageClicked).setVisible(false);
-        ctl(tab.image).setVisible(true);
-        Control& save = ctl(C::btnSave);
-        Control& cancel = ctl(C::btnCancel);
-        Control& help = ctl(C::btnHelp);
-        save.setVisible(false);
-        cancel.setVisible(false);
-        help.setVisible(false);
-        clearBorderStyle();
-        changeSetting(&Settings::lastSelectedTab, tab.key);
-        Control& page = ctl(tab.page);
-        page.setVisible(true);
-        ctl(tab.buttonFrame).setBorderStyle(1);
-        const int top = commandRowTop(page.top(), page.height());
-        save.setTop(top);
-        cancel.setTop(top);
-        help.setTop(top);
-        save.setVisible(true);
-        cancel.setVisible(true);
-        help.setVisible(true);
-        ctl(C::lblAsterix).setTop(top);
-        ctl(C::chkEnableResizing).setTop(top);
-        if (!prefsResizingEnabled) {
-            prefsTabHeight =
-                fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
-            // A page taller than the work area (the About page at 150 percent on a 1080-line screen)
-            // gets the work area's height and a scroll bar, so its command buttons stay in reach.
-            const int contentHeight = prefsTabHeight - (height() - scaleHeight());
-            const int room = workAreaHeightTwips();
-            setScrollHeight(prefsTabHeight > room ? win::twipsToPixels(contentHeight) : 0);
-            if (prefsTabHeight > room) prefsTabHeight = room;
-            setSize(width(), prefsTabHeight);
-            setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
-        }
-        const bool about = std::string(tab.key) == "about";
-        ctl(C::lblAsterix).setVisible(!about);
-        ctl(C::chkEnableResizing).setVisible(about);
-        // The keyboard follows the page, as in a property sheet: the control that had it was hidden
-        // with the old page or with the command row, which left the window itself holding it.
-        if (GetFocus() == hwnd())
-            if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
-    });
+void PlanetPrefs::fitWindowToPage() {
+    const Control& help = ctl(C::btnHelp);
+    prefsTabHeight_ = fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
+    // A page taller than the work area (the About page at 150 percent on a 1080-line screen) gets the
+    // work area's height and a scroll bar, so its command buttons stay in reach.
+    const int contentHeight = prefsTabHeight_ - (height() - scaleHeight());
+    const int room = workAreaHeightTwips();
+    setScrollHeight(prefsTabHeight_ > room ? win::twipsToPixels(contentHeight) : 0);
+    if (prefsTabHeight_ > room) prefsTabHeight_ = room;
+    setSize(width(), prefsTabHeight_);
+    setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
+}
+
+void PlanetPrefs::focusPage() {
+    // The control that had the keyboard was hidden with the old page or with the command row, which
+    // left the window itself holding it.
+    if (GetFocus() == hwnd())
+        if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
 }
 
 void PlanetPrefs::showPageAfter(int step) {
@@ -489,11 +457,6 @@ bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
     return false;
 }
 
-void PlanetPrefs::showLastTab() {
-    for (const PrefsTab& t : kPrefsTabs)
-        if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
-}
-
 int PlanetPrefs::shownTabPictureSize() {
     return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
 }
@@ -502,7 +465,7 @@ void PlanetPrefs::setIconImages(const std::string& shade) {
     const std::string folder = programFolder() + kTabPictureFolder;
     for (const bool clicked : {false, true})
         for (const PrefsTab& t : kPrefsTabs) {
-            const std::string path = folder + tabPictureFile(t.pictureStem, shade, prefsIconSize, clicked);
+            const std::string path = folder + tabPictureFile(t.pictureStem, shade, prefsIconSize_, clicked);
             if (fFExists(path)) ctl(clicked ? t.imageClicked : t.image).loadPicture(path);
         }
 }
@@ -520,7 +483,66 @@ void PlanetPrefs::loadPrefsAboutText() {
     });
 }
 
-// ---- handlers ------------------------------------------------------------------------------------------
+int PlanetPrefs::workAreaHeightTwips() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
+    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+}
+
+void PlanetPrefs::scrollTo(int pixels) {
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    const int most = std::max(0, scrollHeight_ - int(client.bottom));
+    pixels = std::max(0, std::min(pixels, most));
+    if (pixels != scrolledBy_)
+        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    scrolledBy_ = pixels;
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
+    si.nPos = scrolledBy_;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+}
+
+void PlanetPrefs::scrollByBar(int code) {
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(hwnd(), SB_VERT, &si);
+    switch (code) {
+    case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
+    case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
+    case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
+    case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
+    case SB_TOP: scrollTo(0); break;
+    case SB_BOTTOM: scrollTo(scrollHeight_); break;
+    }
+}
+
+// Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
+// from the top, and a scroll bar is offered only while the contents are taller than the window.
+void PlanetPrefs::setScrollHeight(int contentPixels) {
+    scrollTo(0);
+    scrollHeight_ = contentPixels;
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
+    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+}
+
+// ---- binding -------------------------------------------------------------------------------------------
 
 void PlanetPrefs::bindHandlers() {
     using H = void (PlanetPrefs::*)();
@@ -555,27 +577,14 @@ void PlanetPrefs::bindHandlers() {
     ctl(C::btnUpdate).onClick = [] { prefsLinks().menuCommand("mnuLatest"); };
     // A tab shows its pressed picture while the button is down and switches the page at release.
     for (const PrefsTab& t : kPrefsTabs) {
-        ctl(t.image).onMouseDown = [this, &t](int, int, float, float) {
-            ctl(t.image).setVisible(false);
-            ctl(t.imageClicked).setVisible(true);
-        };
+        ctl(t.image).onMouseDown = [this, &t](int, int, float, float) { showPressedTab(t, true); };
         ctl(t.image).onMouseUp = [this, &t](int, int, float, float) { picButtonMouseUpEvent(t); };
     }
 }
 
+// ---- the controls that act at once --------------------------------------------------------------------
+
 void PlanetPrefs::enableSave() { ctl(C::btnSave).setEnabled(true); }
-
-void PlanetPrefs::changeSettings(const std::vector<SettingWrite>& writes, When soonest) {
-    std::vector<SettingWrite> now;
-    for (const SettingWrite& w : writes) {
-        g.settings.*w.field = w.value.value_or("");
-        const Preference* p = preferenceOf(w.field);
-        if (soonest == When::now && p && p->when == When::now) now.push_back(w);
-    }
-    if (!now.empty()) commitSettings(now);
-}
-
-void PlanetPrefs::changeSetting(SettingField field, const std::string& value) { changeSettings({{field, value}}); }
 
 void PlanetPrefs::chkShowTaskbar_Click() {
     guarded(where("chkShowTaskbar_Click"), [this] {
@@ -723,39 +732,6 @@ void PlanetPrefs::btnHelp_Click() {
 void PlanetPrefs::btnAboutDebugInfo_Click() {
     guarded(where("btnAboutDebugInfo_Click"),
             [this] { msgBox(hwnd(), "The debug mode is not yet enabled.", MB_OK); });
-}
-
-// ---- Save and Close ------------------------------------------------------------------------------------
-
-void PlanetPrefs::btnSave_Click() {
-    guarded(where("btnSave_Click"), [this] {
-        for (const Preference& p : kPreferences)
-            if (p.control != C::form) g.settings.*p.field = settingTextOf(ctl(p.control));  // else carried through
-        savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
-                   g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
-        if (fFExists(g.settingsFile)) {
-            std::vector<SettingWrite> writes;
-            for (const Preference& p : kPreferences) writes.push_back(SettingWrite{p.field, g.settings.*p.field});
-            commitSettings(writes);
-        }
-        setPrefsTooltips();
-        prefsLinks().applySettings();
-        SetFocus(hwnd());
-        ctl(C::btnSave).setEnabled(false);
-    });
-}
-
-void PlanetPrefs::btnCancel_Click() {
-    guarded(where("btnCancel_Click"), [this] {
-        ctl(C::btnSave).setEnabled(false);
-        themeTimer.setEnabled(false);
-        if (instance().get() != this) return;
-        // The window goes at once for the user; the object only after the handler that called us returns.
-        Form_Unload();
-        hide();
-        std::shared_ptr<PlanetPrefs> closing(releasePrefs());
-        canvas::runSoon([closing] {});
-    });
 }
 
 // ---- the rest of the program's view of the window ------------------------------------------------------

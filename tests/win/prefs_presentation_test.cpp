@@ -392,7 +392,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, themeMessage::kAutoOn);
     EXPECT_EQ(boxes[0].style, unsigned(MB_OK));
-    EXPECT_TRUE(p.themeTimer.enabled());
+    EXPECT_TRUE(p.themeTimer().enabled());
     EXPECT_TRUE(p.prefsMnuPopmenu().checked("mnuAuto"));
     EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuAuto"), "Auto Theme Enabled - Click to Disable");
     // Whatever this system's colours decide, the file holds the shade on screen and the check marks agree.
@@ -410,7 +410,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     p.mnuAuto_Click();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, themeMessage::kAutoOff);
-    EXPECT_FALSE(p.themeTimer.enabled());
+    EXPECT_FALSE(p.themeTimer().enabled());
     EXPECT_FALSE(p.prefsMnuPopmenu().checked("mnuAuto"));
 
     // Dark while automatic mode is on ends it without a word.
@@ -418,7 +418,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     ASSERT_EQ(boxes.size(), 3u);
     p.mnuDark_Click();
     EXPECT_EQ(boxes.size(), 3u);
-    EXPECT_FALSE(p.themeTimer.enabled());
+    EXPECT_FALSE(p.themeTimer().enabled());
     EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuAuto"), "Auto Theme Disabled - Click to Enable");
     expectShade(p, kDark);
 }
@@ -428,7 +428,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
         PlanetPrefs& p = open({{"skinTheme", "Dark"}});
         expectShade(p, kLight);
         EXPECT_EQ(wintest::fileValue("skinTheme"), "Dark");
-        EXPECT_FALSE(p.themeTimer.enabled());
+        EXPECT_FALSE(p.themeTimer().enabled());
         p.btnCancel_Click();
         wintest::pumpMessages();
     }
@@ -436,7 +436,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
     g.settings.skinTheme = "";
     g.classicThemeCapable = true;
     PlanetPrefs& p = loadedPrefs();
-    EXPECT_TRUE(p.themeTimer.enabled());
+    EXPECT_TRUE(p.themeTimer().enabled());
     EXPECT_EQ(p.prefsMnuPopmenu().caption("mnuAuto"), "Auto Theme Enabled - Click to Disable");
     EXPECT_EQ(p.backColor(), forms::kDefaultColour);
     p.btnCancel_Click();
@@ -445,7 +445,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
     g.settings.skinTheme = "";
     g.classicThemeCapable = false;
     PlanetPrefs& q = loadedPrefs();
-    EXPECT_FALSE(q.themeTimer.enabled());
+    EXPECT_FALSE(q.themeTimer().enabled());
     const bool dark = GetSysColor(COLOR_BTNFACE) == kClassicButtonFace;
     expectShade(q, dark ? kDark : kLight);
     EXPECT_EQ(wintest::fileValue("skinTheme"), dark ? "dark" : "light");
@@ -495,7 +495,7 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
     ASSERT_TRUE(box.visible());
     EXPECT_EQ(box.caption(), "Enable Corner Resize");
     wintest::userSets(box, 1);
-    ASSERT_TRUE(p.prefsResizingEnabled);
+    ASSERT_TRUE(p.prefsResizingEnabled());
     EXPECT_EQ(box.caption(), "Disable Corner Resizing");
     EXPECT_TRUE(p.at("txtPrefsFontCurrentSize").visible());
     EXPECT_TRUE(p.at("lblCurrentFontsTab").visible());
@@ -662,7 +662,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
         SCOPED_TRACE(c.width);
         dragHeightTo(p, proportionalHeightForWidth(c.width) + win::pixelsToTwips(2));
         ASSERT_GE(p.width(), c.width);
-        EXPECT_EQ(p.prefsIconSize, c.tag);
+        EXPECT_EQ(p.prefsIconSize(), c.tag);
         EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, c.pixels);
         EXPECT_EQ(p.at("imgGeneralClicked").pictureSize().cx, 0);  // its pressed file is absent
     }
@@ -678,13 +678,13 @@ TEST_F(Presentation, UntickingReloadsTheWindowOnTheSamePage) {
     EXPECT_NE(fresh, &p);
     wintest::pumpMessages();  // the old window goes now
     EXPECT_TRUE(fresh->visible());
-    EXPECT_FALSE(fresh->prefsResizingEnabled);
+    EXPECT_FALSE(fresh->prefsResizingEnabled());
     EXPECT_EQ(fresh->at("chkEnableResizing").caption(), "Enable Corner Resizing");
     EXPECT_EQ(fresh->at("chkEnableResizing").value(), 0);
     EXPECT_TRUE(fresh->at("fraAbout").visible());
     EXPECT_FALSE(fresh->at("txtPrefsFontCurrentSize").visible());
     EXPECT_EQ(fresh->width(), 9090);
-    EXPECT_EQ(fresh->height(), fresh->prefsTabHeight);
+    EXPECT_EQ(fresh->height(), fresh->prefsTabHeight());
     EXPECT_EQ(fresh->at("fraGeneral").height(), 3422);
     EXPECT_FALSE(GetWindowLongW(fresh->hwnd(), GWL_STYLE) & WS_THICKFRAME);
     EXPECT_TRUE(boxes.empty());
@@ -799,7 +799,7 @@ TEST_F(Presentation, TheStoredFontIsAppliedAtEveryOpening) {
     EXPECT_EQ(p.at("txtPrefsFont").text(), "Liberation Serif");
 
     // A size of 0 leaves the sizes while italic and colour still apply.
-    changeFormFont(p, "", 0, 0, 0, false, 128);
+    changeFormFont(p, StoredFont{"", 0, false, 128});
     EXPECT_EQ(p.at("chkGenStartup").font().size, 10);
     EXPECT_FALSE(p.at("chkGenStartup").font().italic);
     EXPECT_EQ(p.at("chkGenStartup").font().face, "Liberation Serif");

@@ -577,7 +577,7 @@ TEST_F(Prefs, TabSwitchFitsTheWindowAndAWrongCaseKeyOpensNothing) {
     writeKeys({{"lastSelectedTab", "General"}});
     PlanetPrefs& p = open();
     EXPECT_TRUE(p.at("fraGeneral").visible());
-    EXPECT_EQ(p.prefsTabHeight, 0);
+    EXPECT_EQ(p.prefsTabHeight(), 0);
     EXPECT_EQ(wintest::fileValue("lastSelectedTab"), "General");
     EXPECT_NEAR(p.scaleHeight(), 5282, 15);
     const int designTop = p.at("btnSave").top();
