@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     print("rotation_tick", perCall(calls, [&] { timers.rotationTimer_Timer(); }));
     print("settings_tick", perCall(calls, [&] { timers.settingsTimer_Timer(); }));
     print("position_tick", perCall(calls, [] {
-        if (planetPrefs() && planetPrefs()->positionTimer.onTick) planetPrefs()->positionTimer.onTick();
+        if (planetPrefs()) planetPrefs()->positionTimer_Timer();
     }));
     std::fflush(stdout);
     unloadAllForms(false);

@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     g.settings.lastSelectedTab = "about";
     makeProgramPreferencesAvailable();
     PlanetPrefs& p = *planetPrefs();
-    p.at("chkEnableResizing").setValue(1);
+    SendMessageW(p.at("chkEnableResizing").hwnd(), BM_CLICK, 0, 0);  // ticked as a user ticks it
     pump();
     const int from = p.height() * 5 / 4, to = from + win::pixelsToTwips(12);
     auto programStep = [&](int h) {
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     };
     programStep(from);
     pump();
-    const int fromPictures = p.prefsIconSize;
+    const int fromPictures = p.prefsIconSize();
     std::vector<double> stepMs, batchMs;
     int wrong = 0, toPictures = 0;
     for (int i = -2; i < rounds; ++i) {
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
         programStep(to);
         const double step = nowMs() - t;
         pump();
-        toPictures = p.prefsIconSize;
+        toPictures = p.prefsIconSize();
         const ResizeTarget target = ResizeTarget::of(p);
         programStep(from);
         pump();

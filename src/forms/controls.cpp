@@ -31,8 +31,47 @@ const wchar_t kFrameClass[] = L"OrvelleFrame";
 const wchar_t kImageClass[] = L"OrvelleImage";
 // Design face of every control: the dialog face of the Windows versions this program runs on.
 const char kDefaultFace[] = "Tahoma";
-// A drop-down list's window includes its list: this many pixels below the closed box.
-const int kDropDownPixels = 160;
+
+// The notification columns of the kind table: none, or any scroll notification that moves the position.
+constexpr int kNever = -1;
+constexpr int kMoved = -2;
+
+// The toolkit's half of a kind's row.
+struct NativeKind {
+    const wchar_t* windowClass;
+    DWORD style, exStyle;
+    bool ownProcedure;
+    UINT notifiedBy;
+    int click, change, dblClick;
+    int belowPixels;
+};
+
+const NativeKind& native(Kind kind) {
+    // Built at first use: the label's class is registered when its name is first asked for.
+    static const NativeKind rows[] = {
+#define CONTROL_NATIVE_ROW(kind, name, holds, accessKey, formFont, fontColour, shade, scaling, windowClass, style, \
+                           exStyle, ownProcedure, notifiedBy, click, change, dblClick, belowPixels)               \
+    {windowClass, DWORD(style), DWORD(exStyle), ownProcedure, UINT(notifiedBy), click, change, dblClick, belowPixels},
+        CONTROL_KINDS(CONTROL_NATIVE_ROW)
+#undef CONTROL_NATIVE_ROW
+    };
+    static_assert(sizeof rows / sizeof rows[0] == kKindCount, "one toolkit row per kind");
+    return rows[int(kind)];
+}
+
+// What a row's extra style asks of a kind's native control.
+struct OptionStyle {
+    Kind kind;
+    unsigned option;
+    DWORD with, without;
+};
+const OptionStyle kOptionStyles[] = {
+    {Kind::TextBox, styleMultiLine, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN, ES_AUTOHSCROLL},
+    {Kind::TextBox, styleReadOnly, ES_READONLY, 0},
+    // A label is aligned one way: to the right, centred, or (neither) to the left.
+    {Kind::Label, styleRightAlign, SS_RIGHT, 0},
+    {Kind::Label, styleCentre, SS_CENTER, 0},
+};
 
 }  // namespace
 
@@ -48,19 +87,7 @@ void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
     handler(button, shift, float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
 }
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Button: return "CommandButton";
-    case Kind::CheckBox: return "CheckBox";
-    case Kind::ComboBox: return "ComboBox";
-    case Kind::TextBox: return "TextBox";
-    case Kind::Label: return "Label";
-    case Kind::Frame: return "Frame";
-    case Kind::Image: return "Image";
-    case Kind::Slider: return "Slider";
-    }
-    return "";
-}
+const char* kindName(Kind kind) { return kindRow(kind).name; }
 
 bool preTranslateFormMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
@@ -109,66 +136,28 @@ std::string Control::key() const { return index_ < 0 ? name_ : name_ + "(" + std
 HWND Control::parentWindow() const { return container_ ? container_->hwnd_ : form_.hwnd(); }
 
 void Control::create(unsigned style, const std::string& caption) {
+    const NativeKind& k = native(kind_);
     style_ = style;
     visible_ = !(style & styleHidden);
-    const wchar_t* cls = L"STATIC";
-    DWORD ws = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0);
-    DWORD ex = 0;
-    switch (kind_) {
-    case Kind::Button:
-        cls = L"BUTTON";
-        ws |= BS_PUSHBUTTON | WS_TABSTOP;
-        break;
-    case Kind::CheckBox:
-        cls = L"BUTTON";
-        // Three states, set by us: a user's click only ever ticks or clears.
-        ws |= BS_3STATE | BS_MULTILINE | WS_TABSTOP;
-        break;
-    case Kind::ComboBox:
-        cls = L"COMBOBOX";
-        ws |= CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-        break;
-    case Kind::TextBox:
-        cls = L"EDIT";
-        ex |= WS_EX_CLIENTEDGE;
-        ws |= WS_TABSTOP | ((style & styleMultiLine) ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN
-                                                      : ES_AUTOHSCROLL);
-        if (style & styleReadOnly) ws |= ES_READONLY;
-        break;
-    case Kind::Label:
-        cls = labelClass();
-        ws |= SS_NOTIFY | ((style & styleRightAlign) ? SS_RIGHT : (style & styleCentre) ? SS_CENTER : SS_LEFT);
-        break;
-    case Kind::Frame:
-        cls = kFrameClass;
-        ex |= WS_EX_CONTROLPARENT;
-        ws |= WS_CLIPCHILDREN;
-        borderStyle_ = (style & styleNoBorder) ? 0 : 1;
-        break;
-    case Kind::Image:
-        cls = kImageClass;
-        break;
-    case Kind::Slider:
-        cls = TRACKBAR_CLASSW;
-        ws |= TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | WS_TABSTOP;
-        break;
-    }
+    borderStyle_ = (style & styleNoBorder) ? 0 : 1;
+    DWORD ws = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0) | k.style;
+    for (const OptionStyle& o : kOptionStyles)
+        if (o.kind == kind_) ws |= (style & o.option) ? o.with : o.without;
     const int id = form_.nextId_++;
-    hwnd_ = CreateWindowExW(ex, cls, toWide(caption).c_str(), ws, 0, 0, 0, 0, parentWindow(),
+    hwnd_ = CreateWindowExW(k.exStyle, k.windowClass, toWide(caption).c_str(), ws, 0, 0, 0, 0, parentWindow(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw AppError(orvelle::errOutOfMemory, "Out of memory");
-    if (kind_ != Kind::Frame && kind_ != Kind::Image) {
+    if (!k.ownProcedure) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
         nativeProc_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&win::proc<&Control::nativeProc>)));
     }
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
-    if (kind_ == Kind::Slider) setRange(min_, max_);
+    if (holds() == Holds::position) setRange(min_, max_);
 }
 
 void Control::place() {
-    int h = win::twipsToPixels(height_);
-    if (kind_ == Kind::ComboBox) h += kDropDownPixels;
+    const int h = win::twipsToPixels(height_) + native(kind_).belowPixels;
     SetWindowPos(hwnd_, nullptr, win::twipsToPixels(left_), win::twipsToPixels(top_), win::twipsToPixels(width_), h,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -213,6 +202,8 @@ std::string Control::caption() const {
 }
 
 void Control::setCaption(const std::string& text) {
+    // An edit box reports the program's text as a change, as it reports the user's: ours raise none.
+    const ByProgram quiet(*this);
     SetWindowTextW(hwnd_, toWide(text).c_str());
     if (kind_ == Kind::Frame) InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -240,29 +231,25 @@ void Control::setFont(const FontSpec& font) {
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), form_.batching() ? FALSE : TRUE);
 }
 
-int Control::value() const { return kind_ == Kind::Slider ? sliderValue_ : checkValue_; }
+int Control::value() const { return holds() == Holds::position ? sliderValue_ : checkValue_; }
 
 void Control::setValue(int v) {
-    if (kind_ == Kind::Slider) {
-        v = std::min(std::max(v, min_), max_);
-        SendMessageW(hwnd_, TBM_SETPOS, TRUE, v);
-        if (v == sliderValue_) return;
-        sliderValue_ = v;
-        raise(onChange);
+    const ByProgram quiet(*this);
+    if (holds() == Holds::position) {
+        sliderValue_ = std::min(std::max(v, min_), max_);
+        SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
         return;
     }
-    if (kind_ != Kind::CheckBox) throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
+    if (holds() != Holds::check) throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
     if (v < 0 || v > 2) throw AppError(orvelle::errInvalidProperty, "Invalid property value");
     SendMessageW(hwnd_, BM_SETCHECK, v == 1 ? BST_CHECKED : v == 2 ? BST_INDETERMINATE : BST_UNCHECKED, 0);
-    if (v == checkValue_) return;
     checkValue_ = v;
-    raise(onClick);
 }
 
 void Control::setRange(int minimum, int maximum) {
     min_ = minimum;
     max_ = maximum;
-    if (kind_ != Kind::Slider || !hwnd_) return;
+    if (holds() != Holds::position || !hwnd_) return;
     SendMessageW(hwnd_, TBM_SETRANGEMIN, FALSE, min_);
     SendMessageW(hwnd_, TBM_SETRANGEMAX, TRUE, max_);
     SendMessageW(hwnd_, TBM_SETTICFREQ, std::max(1, (max_ - min_) / 20), 0);
@@ -276,8 +263,8 @@ int Control::listIndex() const { return int(SendMessageW(hwnd_, CB_GETCURSEL, 0,
 void Control::setListIndex(int i) {
     if (i < -1 || i >= listCount()) throw AppError(orvelle::errInvalidProperty, "Invalid property value");
     if (i == listIndex()) return;
+    const ByProgram quiet(*this);
     SendMessageW(hwnd_, CB_SETCURSEL, WPARAM(i), 0);
-    raise(onClick);
 }
 
 int Control::listCount() const { return int(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0)); }
@@ -309,7 +296,7 @@ void Control::setFocus() { SetFocus(hwnd_); }
 void Control::refresh() {
     if (!form_.batching()) InvalidateRect(hwnd_, nullptr, TRUE);
     // A trackbar caches its background: only a redraw request repaints it in a new colour.
-    if (kind_ == Kind::Slider) SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
+    if (holds() == Holds::position) SendMessageW(hwnd_, TBM_SETPOS, TRUE, sliderValue_);
 }
 
 LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -331,40 +318,26 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     return r;
 }
 
-void Control::notify(int code) {
-    switch (kind_) {
-    case Kind::Button:
-        if (code == BN_CLICKED) raise(onClick);
-        break;
-    case Kind::CheckBox:
-        if (code == BN_CLICKED) {
-            checkValue_ = checkValue_ == 1 ? 0 : 1;
-            SendMessageW(hwnd_, BM_SETCHECK, checkValue_ ? BST_CHECKED : BST_UNCHECKED, 0);
-            raise(onClick);
-        }
-        break;
-    case Kind::ComboBox:
-        if (code == CBN_SELCHANGE) raise(onClick);
-        break;
-    case Kind::TextBox:
-        if (code == EN_CHANGE) raise(onChange);
-        break;
-    case Kind::Label:
-        if (code == STN_CLICKED) raise(onClick);
-        else if (code == STN_DBLCLK) raise(onDblClick);
-        break;
-    default:
-        break;
-    }
-}
+Holds Control::holds() const { return kindRow(kind_).holds; }
 
-void Control::scrolled(int code) {
-    const int pos = int(SendMessageW(hwnd_, TBM_GETPOS, 0, 0));
-    if (pos != sliderValue_) {
+std::function<void()>& Control::valueEvent() { return native(kind_).change == kNever ? onClick : onChange; }
+
+void Control::notify(UINT message, int code) {
+    const NativeKind& k = native(kind_);
+    if (message != k.notifiedBy || byProgram_) return;
+    // The user's change reaches the value we hold first: the handlers read it.
+    bool moved = false;
+    if (holds() == Holds::check && code == k.click) {
+        checkValue_ = checkValue_ == 1 ? 0 : 1;
+        SendMessageW(hwnd_, BM_SETCHECK, checkValue_ ? BST_CHECKED : BST_UNCHECKED, 0);
+    } else if (holds() == Holds::position) {
+        const int pos = int(SendMessageW(hwnd_, TBM_GETPOS, 0, 0));
+        moved = pos != sliderValue_;
         sliderValue_ = pos;
-        raise(onChange);
     }
-    if (code == TB_ENDTRACK) raise(onClick);
+    if (code == k.change || (k.change == kMoved && moved)) raise(onChange);
+    if (code == k.click) raise(onClick);
+    if (code == k.dblClick) raise(onDblClick);
 }
 
 // ---- ControlForm ---------------------------------------------------------------------------------------
@@ -518,9 +491,8 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
     }
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
     for (const auto& group : groups) {
-        auto pixels = [this](const Control* c) {
-            int h = win::twipsToPixels(c->height_);
-            if (c->kind_ == Kind::ComboBox) h += kDropDownPixels;
+        auto pixels = [](const Control* c) {
+            const int h = win::twipsToPixels(c->height_) + native(c->kind_).belowPixels;
             return RECT{win::twipsToPixels(c->left_), win::twipsToPixels(c->top_), win::twipsToPixels(c->width_), h};
         };
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
@@ -590,12 +562,11 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (LOWORD(wp) == IDCANCEL && onClose) onClose();
             return 0;
         }
-        if (Control* c = byWindow(HWND(lp))) c->notify(HIWORD(wp));
+        if (Control* c = byWindow(HWND(lp))) c->notify(msg, HIWORD(wp));
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        if (Control* c = byWindow(HWND(lp)))
-            if (c->kind() == Kind::Slider) c->scrolled(LOWORD(wp));
+        if (Control* c = byWindow(HWND(lp))) c->notify(msg, LOWORD(wp));
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

@@ -51,6 +51,7 @@ public:
     int index() const { return index_; }  // -1 when not part of a control array
     std::string key() const;              // "name" or "name(index)"
     Kind kind() const { return kind_; }
+    Holds holds() const;  // what its kind holds as its value
     Control* container() const { return container_; }
     ControlForm& form() const { return form_; }
     HWND hwnd() const { return hwnd_; }
@@ -71,7 +72,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
 
-    // Caption of buttons, check boxes, labels and frames; the text of text boxes.
+    // Caption of buttons, check boxes, labels and frames; the text of text boxes (set by the program,
+    // it raises no Change).
     std::string caption() const;
     void setCaption(const std::string& text);
     std::string text() const override { return caption(); }
@@ -87,8 +89,9 @@ public:
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& font);
 
-    // Check box: 0 clear, 1 ticked, 2 greyed; anything else is refused (error 380). Slider: its position,
-    // clamped to the range. Setting a different value raises the change event as a user's change would.
+    // A value set by the program raises no event, as with Windows' own controls: the events are the
+    // user's. Check box: 0 clear, 1 ticked, 2 greyed; anything else is refused (error 380). Slider: its
+    // position, clamped to the range.
     int value() const;
     void setValue(int v);
     void setRange(int minimum, int maximum);
@@ -116,10 +119,14 @@ public:
     void setFocus();
     void refresh();
 
-    // Events. Click: button pressed, check box or list changed, slider released. Change: text or slider
+    // Events, raised by the user's actions only (the kind table says which notification raises which).
+    // Click: button pressed, check box or list changed, slider released. Change: text or slider
     // position changed. Mouse events carry the button (1 left, 2 right, 4 middle), the shift mask and the
     // position in twips inside the control.
     std::function<void()> onClick, onChange, onDblClick;
+    // The event the user's change of the value raises: Click for check boxes and lists, Change for text
+    // boxes and sliders.
+    std::function<void()>& valueEvent();
     // Frames and images raise them from their own window; the native controls (buttons, boxes, labels,
     // sliders) from a subclass, after which the control's own handling runs as usual. A right-button
     // press on a control with a mouse-down handler opens no context menu of the control's own.
@@ -135,8 +142,20 @@ private:
     void raise(const std::function<void()>& event) {
         if (event) event();
     }
-    void notify(int code);  // a WM_COMMAND notification from the native control
-    void scrolled(int code);
+    // A notification from the native control (WM_COMMAND, or WM_HSCROLL from a slider).
+    void notify(UINT message, int code);
+    // While the program sets a value, the native control's own report of it is no user's event.
+    struct ByProgram {
+        explicit ByProgram(Control& c) : c_(c), was_(c.byProgram_) { c.byProgram_ = true; }
+        ~ByProgram() { c_.byProgram_ = was_; }
+        ByProgram(const ByProgram&) = delete;
+        ByProgram& operator=(const ByProgram&) = delete;
+
+    private:
+        Control& c_;
+        bool was_;
+    };
+    bool byProgram_ = false;
 
     ControlForm& form_;
     Kind kind_;

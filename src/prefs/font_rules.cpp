@@ -124,8 +124,4 @@ std::vector<SettingWrite> storedFontWrites(const StoredFont& font) {
     };
 }
 
-bool takesFormFont(PrefsControlKind kind) { return traitsOf(kind).formFont; }
-
-bool takesFontColour(PrefsControlKind kind) { return takesFormFont(kind) && kind != PrefsControlKind::commandButton; }
-
 }  // namespace orvelle

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "prefs/control_kinds.h"
 #include "settings/settings_keys.h"
 
 namespace orvelle {
@@ -67,10 +66,5 @@ const char* booleanText(bool value);
 
 // The four keys and texts written after the font dialog, in one commit.
 std::vector<SettingWrite> storedFontWrites(const StoredFont& font);
-
-// Which controls take the chosen font, and which of those its colour too (command buttons keep the
-// system's text colour).
-bool takesFormFont(PrefsControlKind kind);
-bool takesFontColour(PrefsControlKind kind);
 
 }  // namespace orvelle

@@ -35,7 +35,6 @@ namespace orvelle {
 
 using C = PrefsControl;
 using forms::Control;
-using forms::Kind;
 
 namespace {
 
@@ -73,7 +72,7 @@ PlanetPrefs::PlanetPrefs()
     setSettingWatcher([](SettingField field) {
         if (PlanetPrefs* shown = planetPrefs()) shown->showSetting(field);
     });
-    positionTimer.onTick = [this] { writePrefsPosition(*this); };
+    positionTimer_.onTick = [this] { positionTimer_Timer(); };
     Form_Load();
 }
 
@@ -81,10 +80,10 @@ PlanetPrefs::~PlanetPrefs() = default;
 
 void PlanetPrefs::Form_Load() {
     const Batch batch(*this);  // the window is painted once, filled
-    prefsResizingEnabled = false;
-    prefsTabHeight = 0;
-    prefsIconSize = shownTabPictureSize();
-    prefsLoaded = true;
+    prefsResizingEnabled_ = false;
+    prefsTabHeight_ = 0;
+    prefsIconSize_ = shownTabPictureSize();
+    prefsLoaded_ = true;
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
@@ -96,116 +95,51 @@ void PlanetPrefs::Form_Load() {
     positionPrefsFramesButtons();
     showLastTab();
     loadPrefsAboutText();
-    positionTimer.setEnabled(true);
+    positionTimer_.setEnabled(true);
 }
 
 void PlanetPrefs::Form_Unload() {
-    prefsLoaded = false;
+    prefsLoaded_ = false;
     open_.reset();
-    positionTimer.setEnabled(false);
-    themeTimer.setEnabled(false);
+    positionTimer_.setEnabled(false);
+    themeTimer_.setEnabled(false);
     writePrefsPosition(*this);
     DestroyToolTip();
 }
 
+void PlanetPrefs::positionTimer_Timer() { writePrefsPosition(*this); }
+
 bool PlanetPrefs::IsVisible() const {
-    if (!prefsLoaded) return false;
+    if (!prefsLoaded_) return false;
     return windowState() == 0 && visible();
 }
 
-void PlanetPrefs::Form_Resize() {
-    // While corner resizing is off the window keeps its width and the height of its page; while it is
-    // on, the height decides the width and everything inside scales with the window.
-    if (resizing_) return;
-    resizing_ = true;
-    const Where w = where("Form_Resize");
-    ResizeDecision d;
-    guarded(w, [&] {
-        d = formResizeDecision(windowState(), prefsResizingEnabled, width(), height(), prefsTabHeight,
-                               smallestResizingHeight());
-        // Compared in whole pixels: the proportion is kept during the drag already, and a width that
-        // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
-        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
-        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
-        if (wantW == nowW && wantH == nowH) return;
-        setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
-        // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
-        // handling of its own message, and under Wine a size set there stays the program's idea and
-        // never reaches the screen: the window would show one size and lay out, and take clicks, for
-        // another. Once that message is over, the window's frame is given again, which hands the size
-        // it now has to the screen. The fixed window has no sizing border to drag.
-        if (!prefsResizingEnabled || showSizeSoon_) return;
-        showSizeSoon_ = true;
-        const std::weak_ptr<const bool> open = openToken();
-        const HWND window = hwnd();
-        win::runSoon([this, open, window] {
-            if (open.expired()) return;
-            showSizeSoon_ = false;
-            SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        });
-    });
-    if (d.scaleControls) {
-        ResizeControls();
-        loadHigherResImages();
-    }
-    resizing_ = false;
-}
-
-int PlanetPrefs::smallestResizingHeight() const {
-    if (!layout_.recorded()) return 0;
-    return orvelle::smallestResizingHeight(layout_.recordedWidth(), layout_.recordedHeight(), width() - scaleWidth(),
-                                           height() - scaleHeight());
-}
+void PlanetPrefs::Form_Resize() { keepShapeOfMode(); }
 
 LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_SIZE) {
-        LRESULT r = forms::ControlForm::handle(msg, wp, lp);
+    switch (msg) {
+    case WM_SIZE: {
+        const LRESULT r = forms::ControlForm::handle(msg, wp, lp);
         Form_Resize();
         return r;
     }
-    if (msg == WM_VSCROLL && scrollHeight_ > 0) {
-        RECT client = {};
-        GetClientRect(hwnd(), &client);
-        const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
-        SCROLLINFO si = {};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd(), SB_VERT, &si);
-        switch (LOWORD(wp)) {
-        case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
-        case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
-        case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
-        case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
-        case SB_TOP: scrollTo(0); break;
-        case SB_BOTTOM: scrollTo(scrollHeight_); break;
-        }
+    case WM_VSCROLL:
+        if (scrollHeight_ <= 0) break;
+        scrollByBar(LOWORD(wp));
         return 0;
-    }
-    if (msg == WM_MOUSEWHEEL && scrollHeight_ > 0) {
+    case WM_MOUSEWHEEL:
+        if (scrollHeight_ <= 0) break;
         scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
         return 0;
-    }
-    if (msg == WM_SIZING && prefsResizingEnabled) {
-        // The drag itself keeps the proportion and the floor, so the window never shows a shape it will
-        // not keep. A proportion is the same in pixels as in twips: kept in pixels, it needs no factor
-        // between them, which at some scales is no whole number. The floor is not also given as the
-        // smallest tracking size: the default handling would then clamp a size the window manager gave
-        // before `Form_Resize` sees it, and under Wine such a clamped size stays the program's own while
-        // the screen keeps the smaller window.
-        RECT& r = *reinterpret_cast<RECT*>(lp);
-        const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp), 1, 1,
-                                                          win::twipsToPixels(smallestResizingHeight()));
-        r = {kept.left, kept.top, kept.right, kept.bottom};
+    case WM_SIZING:
+        if (!prefsResizingEnabled_) break;
+        keepProportionWhileDragged(*reinterpret_cast<RECT*>(lp), wp);
         return TRUE;
     }
     return forms::ControlForm::handle(msg, wp, lp);
 }
 
-// ---- filling -------------------------------------------------------------------------------------------
+// ---- the settings shown: filling, edits before Save, Save and Close -----------------------------------
 
 void PlanetPrefs::populatePrefsComboBoxes() {
     for (const Preference& p : kPreferences)
@@ -224,11 +158,21 @@ namespace {
 // A setting's text into its control. A slider holds a value beyond its range at its nearest end, as
 // the planet itself holds its size and opacity; lists and check boxes refuse what they cannot show.
 void putSettingInto(Control& c, const std::string& value) {
-    switch (c.kind()) {
-    case Kind::CheckBox: c.setValue(checkValueFromText(value)); break;
-    case Kind::ComboBox: c.setListIndex(listIndexFromText(value)); break;
-    case Kind::Slider: c.setValue(sliderValueFromText(value)); break;
+    switch (c.holds()) {
+    case forms::Holds::check: c.setValue(checkValueFromText(value)); break;
+    case forms::Holds::list: c.setListIndex(listIndexFromText(value)); break;
+    case forms::Holds::position: c.setValue(sliderValueFromText(value)); break;
     default: c.setText(value); break;
+    }
+}
+
+// What a control shows, as its setting stores it.
+std::string settingTextOf(const Control& c) {
+    switch (c.holds()) {
+    case forms::Holds::check:
+    case forms::Holds::position: return controlValueText(c.value());
+    case forms::Holds::list: return controlValueText(c.listIndex());
+    default: return c.text();
     }
 }
 
@@ -254,12 +198,12 @@ void PlanetPrefs::noteRefusal(const char* key, const std::string& value, const s
               value + " cannot be shown; " + shownInstead + ".";
 }
 
-bool PlanetPrefs::fillStep(const Preference& p, std::string& report) {
+void PlanetPrefs::fillStep(const Preference& p, std::string& report) {
     const std::string& value = g.settings.*p.field;
     Control& c = ctl(p.control);
+    const std::string before = settingTextOf(c);
     try {
         putSettingInto(c, value);
-        return true;
     } catch (...) {
         // Only this key falls back: the control shows the key's default, and a Save writes that.
         const char* fallback = settingKey(p.field).defaultValue;
@@ -269,8 +213,10 @@ bool PlanetPrefs::fillStep(const Preference& p, std::string& report) {
             putSettingInto(c, shown);
         } catch (...) {
         }
-        return false;
     }
+    // A fill that changes what a control shows offers Save, as the window always has (the lists alone
+    // go from no choice to the stored one at the first fill): the value shown may not be the one stored.
+    if (settingTextOf(c) != before) enableSave();
 }
 
 void PlanetPrefs::fillFontAndSampledPosition(std::string& report) {
@@ -302,44 +248,88 @@ void PlanetPrefs::followChoices() {
 }
 
 void PlanetPrefs::adjustPrefsControls() {
-    // The controls only show the settings: the model and the widget already hold them, so no handler
-    // acts on either while the values go in (a fill must not undo a hide, a lock or a fade).
+    // The controls only show the settings: the model and the widget already hold them, and a value set
+    // by the program runs no handler (a fill must not undo a hide, a lock or a fade).
     std::string report;
-    filling_ = true;
     for (const Preference& p : kPreferences)
         if (p.control != C::form) fillStep(p, report);
     fillFontAndSampledPosition(report);
-    filling_ = false;
     followChoices();
     if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
 void PlanetPrefs::showSetting(SettingField field) {
+    const Preference* p = preferenceOf(field);
+    if (!p || p->control == C::form) return;
     std::string report;
-    bool shown = false;
-    filling_ = true;
-    for (const Preference& p : kPreferences)
-        if (p.field == field && p.control != C::form) {
-            fillStep(p, report);
-            shown = true;
-        }
-    filling_ = false;
-    if (!shown) return;
+    fillStep(*p, report);
     followChoices();
     if (!report.empty()) msgBox(hwnd(), report, MB_OK);
 }
 
-// ---- tab row and pages ---------------------------------------------------------------------------------
+void PlanetPrefs::changeSettings(const std::vector<SettingWrite>& writes, When soonest) {
+    std::vector<SettingWrite> now;
+    for (const SettingWrite& w : writes) {
+        g.settings.*w.field = w.value.value_or("");
+        const Preference* p = preferenceOf(w.field);
+        if (soonest == When::now && p && p->when == When::now) now.push_back(w);
+    }
+    if (!now.empty()) commitSettings(now);
+}
+
+void PlanetPrefs::changeSetting(SettingField field, const std::string& value) { changeSettings({{field, value}}); }
+
+void PlanetPrefs::btnSave_Click() {
+    guarded(where("btnSave_Click"), [this] {
+        copyControlsIntoSettings();
+        writeSavedSettings();
+        // What the settings decide on the window and the widget follows them.
+        setPrefsTooltips();
+        prefsLinks().applySettings();
+        SetFocus(hwnd());
+        ctl(C::btnSave).setEnabled(false);
+    });
+}
+
+void PlanetPrefs::copyControlsIntoSettings() {
+    for (const Preference& p : kPreferences)
+        if (p.control != C::form) g.settings.*p.field = settingTextOf(ctl(p.control));  // else carried through
+}
+
+void PlanetPrefs::writeSavedSettings() {
+    savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
+               g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
+    // Save makes no settings file where there is none.
+    if (!fFExists(g.settingsFile)) return;
+    std::vector<SettingWrite> writes;
+    for (const Preference& p : kPreferences) writes.push_back(SettingWrite{p.field, g.settings.*p.field});
+    commitSettings(writes);
+}
+
+void PlanetPrefs::btnCancel_Click() { guarded(where("btnCancel_Click"), [this] { closeWindow(); }); }
+
+void PlanetPrefs::closeWindow() {
+    ctl(C::btnSave).setEnabled(false);
+    themeTimer_.setEnabled(false);
+    if (instance().get() != this) return;
+    // The window goes at once for the user; the object only after the handler that called us returns.
+    Form_Unload();
+    hide();
+    std::shared_ptr<PlanetPrefs> closing(releasePrefs());
+    canvas::runSoon([closing] {});
+}
+
+// ---- pages and tabs ------------------------------------------------------------------------------------
 
 void PlanetPrefs::setframeHeights() {
-    if (prefsResizingEnabled) {
+    if (prefsResizingEnabled_) {
         // Every page as large as the About page, so one recorded geometry serves them all.
         const Control& about = ctl(C::fraAbout);
         for (const PrefsTab& t : kPrefsTabs) {
             Control& page = ctl(t.page);
             if (&page != &about) page.move(page.left(), page.top(), about.width(), about.height());
         }
-        SaveSizes();
+        recordLayout();
         return;
     }
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
@@ -367,97 +357,79 @@ void PlanetPrefs::positionPrefsFramesButtons() {
     ctl(C::btnHelp).setLeft(row.helpLeft);
 }
 
-void PlanetPrefs::clearBorderStyle() {
+void PlanetPrefs::showLastTab() {
+    for (const PrefsTab& t : kPrefsTabs)
+        if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
+}
+
+void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
+    guarded(where("picButtonMouseUpEvent"), [&] { showPage(tab); });
+}
+
+void PlanetPrefs::showPage(const PrefsTab& tab) {
+    setScrollHeight(0);
+    showPressedTab(tab, false);
+    setCommandRowVisible(false);  // moved while hidden
+    hidePagesAndTabMarks();
+    rememberPage(tab);
+    Control& page = ctl(tab.page);
+    page.setVisible(true);
+    ctl(tab.buttonFrame).setBorderStyle(1);
+    placeCommandRowBelow(page);
+    setCommandRowVisible(true);
+    if (!prefsResizingEnabled_) fitWindowToPage();
+    showPageNote(std::string(tab.key) == "about");
+    focusPage();
+}
+
+void PlanetPrefs::showPressedTab(const PrefsTab& tab, bool pressed) {
+    ctl(pressed ? tab.image : tab.imageClicked).setVisible(false);
+    ctl(pressed ? tab.imageClicked : tab.image).setVisible(true);
+}
+
+void PlanetPrefs::hidePagesAndTabMarks() {
     for (const PrefsTab& t : kPrefsTabs) {
         ctl(t.page).setVisible(false);
         ctl(t.buttonFrame).setBorderStyle(0);
     }
 }
 
-int PlanetPrefs::workAreaHeightTwips() {
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
-    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+void PlanetPrefs::rememberPage(const PrefsTab& tab) { changeSetting(&Settings::lastSelectedTab, tab.key); }
+
+void PlanetPrefs::setCommandRowVisible(bool visible) {
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp}) ctl(c).setVisible(visible);
 }
 
-void PlanetPrefs::scrollTo(int pixels) {
-    RECT client = {};
-    GetClientRect(hwnd(), &client);
-    const int most = std::max(0, scrollHeight_ - int(client.bottom));
-    pixels = std::max(0, std::min(pixels, most));
-    if (pixels != scrolledBy_)
-        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
-                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    scrolledBy_ = pixels;
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_POS;
-    si.nPos = scrolledBy_;
-    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+void PlanetPrefs::placeCommandRowBelow(const Control& page) {
+    const int top = commandRowTop(page.top(), page.height());
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+        ctl(c).setTop(top);
 }
 
-// Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
-// from the top, and a scroll bar is offered only while the contents are taller than the window.
-void PlanetPrefs::setScrollHeight(int contentPixels) {
-    scrollTo(0);
-    scrollHeight_ = contentPixels;
-    RECT client = {};
-    GetClientRect(hwnd(), &client);
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
-    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
-    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
-    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+void PlanetPrefs::showPageNote(bool aboutPage) {
+    // The About page offers corner resizing where the others explain their asterisks.
+    ctl(C::lblAsterix).setVisible(!aboutPage);
+    ctl(C::chkEnableResizing).setVisible(aboutPage);
 }
 
-void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
-    guarded(where("picButtonMouseUpEvent"), [&] {
-        setScrollHeight(0);
-        ctl(tab.imageClicked).setVisible(false);
-        ctl(tab.image).setVisible(true);
-        Control& save = ctl(C::btnSave);
-        Control& cancel = ctl(C::btnCancel);
-        Control& help = ctl(C::btnHelp);
-        save.setVisible(false);
-        cancel.setVisible(false);
-        help.setVisible(false);
-        clearBorderStyle();
-        writeSetting(&Settings::lastSelectedTab, tab.key);
-        Control& page = ctl(tab.page);
-        page.setVisible(true);
-        ctl(tab.buttonFrame).setBorderStyle(1);
-        const int top = commandRowTop(page.top(), page.height());
-        save.setTop(top);
-        cancel.setTop(top);
-        help.setTop(top);
-        save.setVisible(true);
-        cancel.setVisible(true);
-        help.setVisible(true);
-        ctl(C::lblAsterix).setTop(top);
-        ctl(C::chkEnableResizing).setTop(top);
-        if (!prefsResizingEnabled) {
-            prefsTabHeight =
-                fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
-            // A page taller than the work area (the About page at 150 percent on a 1080-line screen)
-            // gets the work area's height and a scroll bar, so its command buttons stay in reach.
-            const int contentHeight = prefsTabHeight - (height() - scaleHeight());
-            const int room = workAreaHeightTwips();
-            setScrollHeight(prefsTabHeight > room ? win::twipsToPixels(contentHeight) : 0);
-            if (prefsTabHeight > room) prefsTabHeight = room;
-            setSize(width(), prefsTabHeight);
-            setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
-        }
-        const bool about = std::string(tab.key) == "about";
-        ctl(C::lblAsterix).setVisible(!about);
-        ctl(C::chkEnableResizing).setVisible(about);
-        // The keyboard follows the page, as in a property sheet: the control that had it was hidden
-        // with the old page or with the command row, which left the window itself holding it.
-        if (GetFocus() == hwnd())
-            if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
-    });
+void PlanetPrefs::fitWindowToPage() {
+    const Control& help = ctl(C::btnHelp);
+    prefsTabHeight_ = fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
+    // A page taller than the work area (the About page at 150 percent on a 1080-line screen) gets the
+    // work area's height and a scroll bar, so its command buttons stay in reach.
+    const int contentHeight = prefsTabHeight_ - (height() - scaleHeight());
+    const int room = workAreaHeightTwips();
+    setScrollHeight(prefsTabHeight_ > room ? win::twipsToPixels(contentHeight) : 0);
+    if (prefsTabHeight_ > room) prefsTabHeight_ = room;
+    setSize(width(), prefsTabHeight_);
+    setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
+}
+
+void PlanetPrefs::focusPage() {
+    // The control that had the keyboard was hidden with the old page or with the command row, which
+    // left the window itself holding it.
+    if (GetFocus() == hwnd())
+        if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
 }
 
 void PlanetPrefs::showPageAfter(int step) {
@@ -486,11 +458,6 @@ bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
     return false;
 }
 
-void PlanetPrefs::showLastTab() {
-    for (const PrefsTab& t : kPrefsTabs)
-        if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
-}
-
 int PlanetPrefs::shownTabPictureSize() {
     return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
 }
@@ -499,7 +466,7 @@ void PlanetPrefs::setIconImages(const std::string& shade) {
     const std::string folder = programFolder() + kTabPictureFolder;
     for (const bool clicked : {false, true})
         for (const PrefsTab& t : kPrefsTabs) {
-            const std::string path = folder + tabPictureFile(t.pictureStem, shade, prefsIconSize, clicked);
+            const std::string path = folder + tabPictureFile(t.pictureStem, shade, prefsIconSize_, clicked);
             if (fFExists(path)) ctl(clicked ? t.imageClicked : t.image).loadPicture(path);
         }
 }
@@ -517,13 +484,72 @@ void PlanetPrefs::loadPrefsAboutText() {
     });
 }
 
-// ---- handlers ------------------------------------------------------------------------------------------
+int PlanetPrefs::workAreaHeightTwips() {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
+    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+}
+
+void PlanetPrefs::scrollTo(int pixels) {
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    const int most = std::max(0, scrollHeight_ - int(client.bottom));
+    pixels = std::max(0, std::min(pixels, most));
+    if (pixels != scrolledBy_)
+        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    scrolledBy_ = pixels;
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_POS;
+    si.nPos = scrolledBy_;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+}
+
+void PlanetPrefs::scrollByBar(int code) {
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(hwnd(), SB_VERT, &si);
+    switch (code) {
+    case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
+    case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
+    case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
+    case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
+    case SB_TOP: scrollTo(0); break;
+    case SB_BOTTOM: scrollTo(scrollHeight_); break;
+    }
+}
+
+// Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
+// from the top, and a scroll bar is offered only while the contents are taller than the window.
+void PlanetPrefs::setScrollHeight(int contentPixels) {
+    scrollTo(0);
+    scrollHeight_ = contentPixels;
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
+    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
+    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+}
+
+// ---- binding -------------------------------------------------------------------------------------------
 
 void PlanetPrefs::bindHandlers() {
     using H = void (PlanetPrefs::*)();
     // Each preference's live effect, from its row.
     static constexpr H kLiveEffects[] = {
-#define PREFERENCE_LIVE(key, control, items, low, high, live, tooltip) &PlanetPrefs::live,
+#define PREFERENCE_LIVE(key, control, items, low, high, live, when, tooltip) &PlanetPrefs::live,
         PREFERENCES(PREFERENCE_LIVE)
 #undef PREFERENCE_LIVE
     };
@@ -531,10 +557,9 @@ void PlanetPrefs::bindHandlers() {
         const Preference& p = kPreferences[i];
         if (p.control == C::form) continue;
         Control& c = ctl(p.control);
-        // Boxes and sliders report a new value as a change, check boxes and lists as a click.
-        const bool change = c.kind() == Kind::TextBox || c.kind() == Kind::Slider;
-        (change ? c.onChange : c.onClick) = [this, h = kLiveEffects[i]] { (this->*h)(); };
-        if (c.kind() == Kind::Slider) c.onClick = [this] { enableSave(); };
+        c.valueEvent() = [this, h = kLiveEffects[i]] { (this->*h)(); };
+        // A slider's release is an edit too.
+        if (c.holds() == forms::Holds::position) c.onClick = [this] { enableSave(); };
     }
     static const struct {
         PrefsControl control;
@@ -561,29 +586,27 @@ void PlanetPrefs::bindHandlers() {
         ctl(b.control).onClick = [this, page = b.page] { openOutsidePage(page, *this); };
     // A tab shows its pressed picture while the button is down and switches the page at release.
     for (const PrefsTab& t : kPrefsTabs) {
-        ctl(t.image).onMouseDown = [this, &t](int, int, float, float) {
-            ctl(t.image).setVisible(false);
-            ctl(t.imageClicked).setVisible(true);
-        };
+        ctl(t.image).onMouseDown = [this, &t](int, int, float, float) { showPressedTab(t, true); };
         ctl(t.image).onMouseUp = [this, &t](int, int, float, float) { picButtonMouseUpEvent(t); };
     }
 }
+
+// ---- the controls that act at once --------------------------------------------------------------------
 
 void PlanetPrefs::enableSave() { ctl(C::btnSave).setEnabled(true); }
 
 void PlanetPrefs::chkShowTaskbar_Click() {
     guarded(where("chkShowTaskbar_Click"), [this] {
         enableSave();
-        if (!filling_) g.settings.showTaskbar = flag(ctl(C::chkShowTaskbar).value() == 1);
+        changeSetting(&Settings::showTaskbar, flag(ctl(C::chkShowTaskbar).value() == 1));
     });
 }
 
 void PlanetPrefs::chkEnableBalloonTooltips_Click() {
     guarded(where("chkEnableBalloonTooltips_Click"), [this] {
         enableSave();
-        if (filling_) return;
         const bool on = ctl(C::chkEnableBalloonTooltips).value() == 1;
-        g.settings.enableBalloonTooltips = flag(on);
+        changeSetting(&Settings::enableBalloonTooltips, flag(on));
         // A balloon already on screen goes with the setting, not at its own time.
         if (!on) DestroyToolTip();
     });
@@ -591,18 +614,17 @@ void PlanetPrefs::chkEnableBalloonTooltips_Click() {
 
 void PlanetPrefs::chkIgnoreMouse_Click() {
     guarded(where("chkIgnoreMouse_Click"), [this] {
-        if (!filling_) g.settings.ignoreMouse = flag(ctl(C::chkIgnoreMouse).value() != 0);
+        changeSetting(&Settings::ignoreMouse, flag(ctl(C::chkIgnoreMouse).value() != 0));
         enableSave();
     });
 }
 
 void PlanetPrefs::chkWidgetHidden_Click() {
     guarded(where("chkWidgetHidden_Click"), [this] {
-        if (filling_) return enableSave();
         const bool hide = ctl(C::chkWidgetHidden).value() != 0;
         planet().setHidden(hide);
         frmTimer().revealWidgetTimer.setEnabled(hide);
-        writeSetting(&Settings::widgetHidden, flag(hide));
+        changeSetting(&Settings::widgetHidden, flag(hide));
         enableSave();
     });
 }
@@ -614,10 +636,9 @@ void PlanetPrefs::chkPreventDragging_Click() {
     const bool landscape = g.screenOrientation == "landscape";
     const PrefsControl leftBox = landscape ? C::txtLandscapeHoffset : C::txtPortraitHoffset;
     const PrefsControl topBox = landscape ? C::txtLandscapeVoffset : C::txtPortraitYoffset;
-    if (filling_) return;
     guarded(w, [&] {
         planet().setLocked(lock);
-        g.settings.preventDragging = flag(lock);
+        changeSetting(&Settings::preventDragging, flag(lock));
     });
     guarded(w, [&] {
         if (lock) {
@@ -631,7 +652,6 @@ void PlanetPrefs::chkPreventDragging_Click() {
 
 void PlanetPrefs::cmbAspectHidden_Click() {
     guarded(where("cmbAspectHidden_Click"), [this] {
-        if (filling_) return enableSave();
         const int i = ctl(C::cmbAspectHidden).listIndex();
         planet().setHidden(hiddenInOrientation(controlValueText(i), g.screenOrientation));
         enableSave();
@@ -641,7 +661,6 @@ void PlanetPrefs::cmbAspectHidden_Click() {
 void PlanetPrefs::cmbScrollWheelDirection_Click() {
     guarded(where("cmbScrollWheelDirection_Click"), [this] {
         enableSave();
-        if (filling_) return;
         Control& c = ctl(C::cmbScrollWheelDirection);
         planet().setZoomDirection(c.listText(c.listIndex()));
     });
@@ -650,7 +669,6 @@ void PlanetPrefs::cmbScrollWheelDirection_Click() {
 void PlanetPrefs::cmbWidgetPosition_Click() {
     const Where w = where("cmbWidgetPosition_Click");
     guarded(w, [this] { enableSave(); });
-    if (filling_) return;
     if (ctl(C::cmbWidgetPosition).listIndex() == 1)
         guarded(w, [&] {
             ctl(C::cmbWidgetLandscape).setListIndex(0);
@@ -662,7 +680,6 @@ void PlanetPrefs::cmbWidgetPosition_Click() {
 void PlanetPrefs::cmbDebug_Click() {
     const Where w = where("cmbDebug_Click");
     guarded(w, [this] { enableSave(); });
-    if (filling_) return;
     const bool on = ctl(C::cmbDebug).listIndex() != 0;
     guarded(w, [&] { ctl(C::txtDefaultEditor).setText(on ? g.settings.defaultEditor : kDefaultEditorExample); });
     followChoices();
@@ -670,14 +687,13 @@ void PlanetPrefs::cmbDebug_Click() {
 
 void PlanetPrefs::sliGaugeSize_Change() {
     enableSave();
-    if (planetWidget && !filling_) planetWidget->setZoom(ctl(C::sliGaugeSize).value() / 100.0);
+    if (planetWidget) planetWidget->setZoom(ctl(C::sliGaugeSize).value() / 100.0);
 }
 
 void PlanetPrefs::sliOpacity_Change() {
     enableSave();
-    if (filling_) return;
     const int v = ctl(C::sliOpacity).value();
-    g.settings.opacity = controlValueText(v);
+    changeSetting(&Settings::opacity, controlValueText(v));
     // A hidden planet takes the new opacity when it is shown again, not now.
     if (planetWidget && !planetWidget->Hidden() && !hiddenInOrientation(g.settings.aspectHidden, g.screenOrientation)) {
         planetWidget->setOpacity(v / 100.0);
@@ -693,7 +709,10 @@ void PlanetPrefs::browseFor(PrefsControl box, const char* procedure) {
     // The window may have been closed, and deleted, while the dialog was up: then nothing of it is
     // touched, and nothing is asked on its behalf.
     if (open.expired() || chosen.empty()) return;
-    guarded(w, [&] { ctl(box).setText(chosen); });
+    guarded(w, [&] {
+        ctl(box).setText(chosen);
+        enableSave();  // the user's choice is an edit, though the program typed it
+    });
     if (fFExists(chosen)) return;
     if (msgBox(hwnd(),
                "The file doesn't currently exist, do you want me to create the chosen file, "
@@ -722,49 +741,6 @@ void PlanetPrefs::btnHelp_Click() {
 void PlanetPrefs::btnAboutDebugInfo_Click() {
     guarded(where("btnAboutDebugInfo_Click"),
             [this] { msgBox(hwnd(), "The debug mode is not yet enabled.", MB_OK); });
-}
-
-// ---- Save and Close ------------------------------------------------------------------------------------
-
-void PlanetPrefs::btnSave_Click() {
-    guarded(where("btnSave_Click"), [this] {
-        for (const Preference& p : kPreferences) {
-            if (p.control == C::form) continue;  // carried through as it is
-            const Control& c = ctl(p.control);
-            std::string text;
-            switch (c.kind()) {
-            case Kind::CheckBox:
-            case Kind::Slider: text = controlValueText(c.value()); break;
-            case Kind::ComboBox: text = controlValueText(c.listIndex()); break;
-            default: text = c.text(); break;
-            }
-            g.settings.*p.field = text;
-        }
-        savestring(HKEY_CURRENT_USER, kRunKey, "planetWidget",
-                   g.settings.startup == "1" ? "\"" + programFolder() + "\\planet.exe\"" : "");
-        if (fFExists(g.settingsFile)) {
-            std::vector<SettingWrite> writes;
-            for (const Preference& p : kPreferences) writes.push_back(SettingWrite{p.field, g.settings.*p.field});
-            commitSettings(writes);
-        }
-        setPrefsTooltips();
-        prefsLinks().applySettings();
-        SetFocus(hwnd());
-        ctl(C::btnSave).setEnabled(false);
-    });
-}
-
-void PlanetPrefs::btnCancel_Click() {
-    guarded(where("btnCancel_Click"), [this] {
-        ctl(C::btnSave).setEnabled(false);
-        themeTimer.setEnabled(false);
-        if (instance().get() != this) return;
-        // The window goes at once for the user; the object only after the handler that called us returns.
-        Form_Unload();
-        hide();
-        std::shared_ptr<PlanetPrefs> closing(releasePrefs());
-        canvas::runSoon([closing] {});
-    });
 }
 
 // ---- the rest of the program's view of the window ------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "prefs/prefs_fonts.h"
 
 #include "prefs/font_rules.h"
-#include "prefs/prefs_kinds.h"
 #include "util/on_demand.h"
 #include "util/wide.h"
 #include "window/dpi.h"
@@ -39,46 +38,33 @@ bool fDialogFont(FontChoice& font, HWND owner) {
     return true;
 }
 
-void displayFontSelector(std::string& name, std::int16_t& size, std::int16_t& weight, std::int16_t& /*style*/,
-                         std::int32_t& colour, bool& italic, bool& underline, bool& confirmed, HWND owner) {
-    FontChoice font;
-    font.name = name;
-    font.weight = weight;
-    font.size = size;
-    font.underline = underline;
-    font.italic = italic;
-    font.colour = colour;
-    confirmed = fDialogFont(font, owner);
-    if (!confirmed) return;
-    name = confirmedFace(font.name);
-    size = font.size;
-    weight = font.weight;
-    italic = font.italic;
-    underline = font.underline;
-    colour = font.colour;
+bool displayFontSelector(FontChoice& font, HWND owner) {
+    // The dialog works on a copy: it opens on a face of its own choosing, which a cancel must not keep.
+    FontChoice chosen = font;
+    if (!fDialogFont(chosen, owner)) return false;
+    font = chosen;
+    font.name = confirmedFace(chosen.name);
+    return true;
 }
 
-void changeFont(forms::ControlForm& form, bool apply, std::string& name, std::int16_t& size, std::int16_t& weight,
-                std::int16_t& style, std::int32_t& colour, bool& italic, bool& underline, bool& confirmed) {
-    weight = 0;
-    style = 0;
-    confirmed = false;
-    displayFontSelector(name, size, weight, style, colour, italic, underline, confirmed, form.hwnd());
-    if (confirmed && !name.empty() && apply) changeFormFont(form, name, size, weight, style, italic, colour);
+bool changeFont(forms::ControlForm& form, bool apply, FontChoice& font) {
+    font.weight = 0;
+    const bool confirmed = displayFontSelector(font, form.hwnd());
+    if (confirmed && !font.name.empty() && apply) changeFormFont(form, {font.name, font.size, font.italic, font.colour});
+    return confirmed;
 }
 
-void changeFormFont(forms::ControlForm& form, const std::string& name, int size, int /*weight*/, int /*style*/,
-                    bool italic, std::int32_t colour) {
+void changeFormFont(forms::ControlForm& form, const StoredFont& chosen) {
     const forms::ControlForm::Batch batch(form);
     for (const auto& c : form.controls()) {
-        const PrefsControlKind kind = prefsKindOf(c->kind());
-        if (!takesFormFont(kind)) continue;
+        const forms::KindRow& kind = forms::kindRow(c->kind());
+        if (!kind.formFont) continue;
         forms::FontSpec font = c->font();
-        if (!name.empty()) font.face = name;
-        if (size > 0) font.size = float(size);
-        font.italic = italic;
+        if (!chosen.name.empty()) font.face = chosen.name;
+        if (chosen.size > 0) font.size = float(chosen.size);
+        font.italic = chosen.italic;
         c->setFont(font);
-        if (takesFontColour(kind)) c->setForeColor(colour);
+        if (kind.fontColour) c->setForeColor(chosen.colour);
     }
 }
 

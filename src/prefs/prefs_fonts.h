@@ -1,6 +1,7 @@
 #pragma once
 // The font of the preferences window's text: the system font dialog and applying a font to a form.
 #include "forms/controls.h"
+#include "prefs/font_rules.h"
 
 #include <cstdint>
 #include <string>
@@ -22,18 +23,16 @@ struct FontChoice {
 // belongs to `owner`, which cannot be used (or closed) while it is open.
 bool fDialogFont(FontChoice& font, HWND owner);
 
-// Runs the dialog with these values; on OK they take what was chosen (an empty face becomes the
-// dialog's fallback), on cancel they stay.
-void displayFontSelector(std::string& name, std::int16_t& size, std::int16_t& weight, std::int16_t& style,
-                         std::int32_t& colour, bool& italic, bool& underline, bool& confirmed, HWND owner);
+// Runs the dialog on this font: true on OK, and then the font takes what was chosen (an empty face
+// becomes the dialog's fallback); on cancel it stays as it was.
+bool displayFontSelector(FontChoice& font, HWND owner);
 
-// The dialog for a form; a confirmed, named choice is applied to the form when `apply` is set.
-void changeFont(forms::ControlForm& form, bool apply, std::string& name, std::int16_t& size, std::int16_t& weight,
-                std::int16_t& style, std::int32_t& colour, bool& italic, bool& underline, bool& confirmed);
+// The dialog for a form, opened on the regular weight; a confirmed, named choice is applied to the form
+// when `apply` is set. True when the user confirmed.
+bool changeFont(forms::ControlForm& form, bool apply, FontChoice& font);
 
 // The face (unless empty), size (unless 0 or less), italic flag and colour on every control that shows
-// text; command buttons keep their text colour. Weight and style are not applied.
-void changeFormFont(forms::ControlForm& form, const std::string& name, int size, int weight, int style, bool italic,
-                    std::int32_t colour);
+// text in the form's font; command buttons keep their text colour.
+void changeFormFont(forms::ControlForm& form, const StoredFont& font);
 
 }  // namespace orvelle

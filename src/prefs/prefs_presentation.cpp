@@ -9,7 +9,6 @@
 #include "prefs/font_rules.h"
 #include "prefs/prefs_fonts.h"
 #include "prefs/prefs_binding.h"
-#include "prefs/prefs_kinds.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/theme_rules.h"
 #include "settings/globals.h"
@@ -20,6 +19,8 @@
 #include "util/shell.h"
 #include "util/wide.h"
 #include "widget/cfMain.h"
+#include "window/dpi.h"
+#include "window/loop.h"
 
 #include <uxtheme.h>
 
@@ -100,7 +101,7 @@ void PlanetPrefs::bindPresentationHandlers() {
 
     ctl(C::chkEnableResizing).onClick = [this] { chkEnableResizing_Click(); };
     ctl(C::btnPrefsFont).onClick = [this] { btnPrefsFont_Click(); };
-    themeTimer.onTick = [this] { themeTimer_Timer(); };
+    themeTimer_.onTick = [this] { themeTimer_Timer(); };
 }
 
 // ---- tooltips and hover help ---------------------------------------------------------------------------
@@ -189,47 +190,41 @@ void PlanetPrefs::applyThemeStep(const ThemeStep& step) {
         if (step.autoChecked >= 0) menu_.setChecked(PrefsMenuItem::mnuAuto, step.autoChecked == 1);
         if (step.darkCaption) menu_.setCaption(PrefsMenuItem::mnuDark, step.darkCaption);
         if (step.lightCaption) menu_.setCaption(PrefsMenuItem::mnuLight, step.lightCaption);
-        if (step.timerEnabled >= 0) themeTimer.setEnabled(step.timerEnabled == 1);
-        if (step.skinTheme) g.settings.skinTheme = step.skinTheme;
+        if (step.timerEnabled >= 0) themeTimer_.setEnabled(step.timerEnabled == 1);
     });
-    if (step.applyShade) setThemeShade(step.shade.red, step.shade.green, step.shade.blue);
+    if (step.applyShade) setThemeShade(step.shade, step.skinTheme);
     if (step.remember) storedButtonFaceColour = step.rememberedButtonFace;
     if (step.decideNow) setThemeColour();
 }
 
-void PlanetPrefs::setThemeShade(int red, int green, int blue) {
+void PlanetPrefs::setThemeShade(const ThemeShade& shade, const char* skinTheme) {
     const Where w = where("setThemeShade");
-    const int32_t colour = int32_t(shadeColour({red, green, blue}));
+    const int red = shade.red;
+    const int32_t colour = int32_t(shadeColour(shade));
     const Batch batch(*this);
     // Each statement on its own: one control that refuses a colour does not stop the rest.
     guarded(w, [&] { setBackColor(colour); });
     for (const auto& c : controls())
-        if (takesShadeBackColour(prefsKindOf(c->kind()))) guarded(w, [&] { c->setBackColor(colour); });
+        if (forms::kindRow(c->kind()).shade) guarded(w, [&] { c->setBackColor(colour); });
     const bool dark = isDarkShade(red);
     guarded(w, [&] { menu_.setChecked(PrefsMenuItem::mnuLight, !dark); });
     guarded(w, [&] { menu_.setChecked(PrefsMenuItem::mnuDark, dark); });
-    guarded(w, [&] { dark ? setIconImagesDark() : setIconImagesLight(); });
+    guarded(w, [&] { setIconImages(dark ? "dark" : "light"); });
     for (const Preference& p : kPreferences)
         if (p.low < p.high) guarded(w, [&] { ctl(p.control).setBackColor(colour); });
     guarded(w, [&] { ctl(C::txtAboutText).setBackColor(colour); });
-    guarded(w, [&] { commitSettings({SettingWrite{&Settings::skinTheme, g.settings.skinTheme}}); });
+    // Kept the moment it is shown. Without a word of its own the stored text stays as read ("Dark")
+    // until a shade is chosen again.
+    guarded(w, [&] { writeSetting(&Settings::skinTheme, skinTheme ? skinTheme : g.settings.skinTheme); });
 }
 
 void PlanetPrefs::mnuDark_Click() { applyThemeStep(manualThemeChoice(true)); }
 void PlanetPrefs::mnuLight_Click() { applyThemeStep(manualThemeChoice(false)); }
-void PlanetPrefs::mnuAuto_Click() { applyThemeStep(automaticToggle(themeTimer.enabled())); }
+void PlanetPrefs::mnuAuto_Click() { applyThemeStep(automaticToggle(themeTimer_.enabled())); }
 
 void PlanetPrefs::setThemeColour() {
     guarded(where("setThemeColour"), [this] {
         applyThemeStep(automaticThemeDecision(IsThemeActive() != FALSE, GetSysColor(COLOR_BTNFACE)));
-    });
-}
-
-void PlanetPrefs::setModernThemeColours() {
-    guarded(where("setModernThemeColours"), [this] {
-        const ThemeShade shade = shadeForButtonFace(GetSysColor(COLOR_BTNFACE));
-        g.settings.skinTheme = shadeWord(shade.red);
-        setThemeShade(shade.red, shade.green, shade.blue);
     });
 }
 
@@ -246,31 +241,37 @@ void PlanetPrefs::adjustPrefsTheme() {
 // ---- corner resizing -----------------------------------------------------------------------------------
 
 void PlanetPrefs::chkEnableResizing_Click() {
+    if (ctl(C::chkEnableResizing).value() == 1) startCornerResizing();
+    else stopCornerResizing();
+}
+
+void PlanetPrefs::startCornerResizing() {
     const Where w = where("chkEnableResizing_Click");
-    if (ctl(C::chkEnableResizing).value() == 1) {
-        guarded(w, [this] {
-            // Scaling places every control from its recorded twips: nothing may be scrolled then.
-            setScrollHeight(0);
-            prefsResizingEnabled = true;
-            ctl(C::txtPrefsFontCurrentSize).setVisible(true);
-            ctl(C::lblCurrentFontsTab).setVisible(true);
-            ctl(C::chkEnableResizing).setCaption("Disable Corner Resizing");
-            // The sizing border comes with the mode. Its arrival changes the client area, which is not
-            // yet a drag to answer: the geometry is recorded just below, at the size it leaves.
-            resizing_ = true;
-            changeStyle(WS_THICKFRAME, 0);
-            resizing_ = false;
-        });
-        guarded(w, [this] { setframeHeights(); });
-        return;
-    }
     guarded(w, [this] {
-        prefsResizingEnabled = false;
+        // Scaling places every control from its recorded twips: nothing may be scrolled then.
+        setScrollHeight(0);
+        prefsResizingEnabled_ = true;
+        ctl(C::txtPrefsFontCurrentSize).setVisible(true);
+        ctl(C::lblCurrentFontsTab).setVisible(true);
+        ctl(C::chkEnableResizing).setCaption("Disable Corner Resizing");
+        // The sizing border comes with the mode. Its arrival changes the client area, which is not
+        // yet a drag to answer: the geometry is recorded just below, at the size it leaves.
+        resizing_ = true;
+        changeStyle(WS_THICKFRAME, 0);
+        resizing_ = false;
+    });
+    guarded(w, [this] { setframeHeights(); });
+}
+
+void PlanetPrefs::stopCornerResizing() {
+    const Where w = where("chkEnableResizing_Click");
+    guarded(w, [this] {
+        prefsResizingEnabled_ = false;
         ctl(C::txtPrefsFontCurrentSize).setVisible(false);
         ctl(C::lblCurrentFontsTab).setVisible(false);
     });
-    // A full reload brings back the design layout and the page-fitted size. This object goes once the
-    // handler that called us has returned; the new window takes its place at once.
+    // This object goes once the handler that called us has returned; the new window takes its place
+    // at once.
     if (planetPrefs() != this) return;
     std::shared_ptr<PlanetPrefs> old(releasePrefs());
     Form_Unload();
@@ -286,19 +287,18 @@ void PlanetPrefs::chkEnableResizing_Click() {
     guarded(w, [&] { fresh.setframeHeights(); });
 }
 
-void PlanetPrefs::SaveSizes() {
-    guarded(where("SaveSizes"), [this] {
+void PlanetPrefs::recordLayout() {
+    guarded(where("recordLayout"), [this] {
         std::vector<ControlGeometry> geometry;
         geometry.reserve(controls().size());
         for (const auto& c : controls()) {
             ControlGeometry r;
-            r.kind = prefsKindOf(c->kind());
+            r.kind = c->kind();
             r.left = float(c->left());
             r.top = float(c->top());
             r.width = float(c->width());
             r.height = float(c->height());
-            r.hasFont = prefsKindHasFont(c->kind());
-            r.fontSize = r.hasFont ? c->font().size : 0;
+            r.fontSize = forms::kindRow(c->kind()).formFont ? c->font().size : 0;
             geometry.push_back(r);
         }
         layout_.record(geometry, float(scaleWidth()), float(scaleHeight()));
@@ -312,14 +312,10 @@ void PlanetPrefs::ResizeControls() {
         const std::vector<ScaledControl> scaled = layout_.scaleTo(scaleW, scaleH);
         std::vector<forms::ControlPlacement> placements;
         placements.reserve(scaled.size());
-        size_t currentSizeBox = scaled.size();
         for (size_t i = 0; i < scaled.size() && i < controls().size(); ++i) {
             const ScaledControl& s = scaled[i];
-            Control* c = controls()[i].get();
-            if (i == size_t(C::txtPrefsFontCurrentSize)) currentSizeBox = i;
-            if (!s.move) continue;
             forms::ControlPlacement p;
-            p.control = c;
+            p.control = controls()[i].get();
             p.left = s.left;
             p.top = s.top;
             p.width = s.width;
@@ -330,6 +326,7 @@ void PlanetPrefs::ResizeControls() {
             placements.push_back(p);
         }
         placeControls(placements);
+        const size_t currentSizeBox = size_t(C::txtPrefsFontCurrentSize);
         if (currentSizeBox < scaled.size())
             ctl(C::txtPrefsFontCurrentSize)
                 .setText(fontSizeText(layout_.fontSizeAt(currentSizeBox, scaleH), decimalSeparator()));
@@ -338,56 +335,111 @@ void PlanetPrefs::ResizeControls() {
 
 void PlanetPrefs::loadHigherResImages() {
     guarded(where("loadHigherResImages"), [this] {
-        if (windowState() == 1 || !prefsResizingEnabled) return;
+        if (windowState() == 1 || !prefsResizingEnabled_) return;
         const int size = shownTabPictureSize();
         // The same size tag names the same files: decoding them again on every step of a drag would only
         // slow the drag down.
-        if (size == prefsIconSize) return;
-        prefsIconSize = size;
-        if (menu_.checked(PrefsMenuItem::mnuDark)) setIconImagesDark();
-        else setIconImagesLight();
+        if (size == prefsIconSize_) return;
+        prefsIconSize_ = size;
+        setIconImages(menu_.checked(PrefsMenuItem::mnuDark) ? "dark" : "light");
     });
+}
+
+void PlanetPrefs::keepShapeOfMode() {
+    if (resizing_) return;
+    resizing_ = true;
+    const Where w = where("Form_Resize");
+    ResizeDecision d;
+    guarded(w, [&] {
+        d = formResizeDecision(windowState(), prefsResizingEnabled_, width(), height(), prefsTabHeight_,
+                               smallestResizingHeight());
+        // Compared in whole pixels: the proportion is kept during the drag already, and a width that
+        // differs only inside a pixel must not move the window's edge away from the pointer.
+        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
+        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
+        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
+        if (wantW == nowW && wantH == nowH) return;
+        setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
+        // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
+        // handling of its own message, and under Wine a size set there stays the program's idea and
+        // never reaches the screen: the window would show one size and lay out, and take clicks, for
+        // another. Once that message is over, the window's frame is given again, which hands the size
+        // it now has to the screen. The fixed window has no sizing border to drag.
+        if (!prefsResizingEnabled_ || showSizeSoon_) return;
+        showSizeSoon_ = true;
+        const std::weak_ptr<const bool> open = openToken();
+        const HWND window = hwnd();
+        win::runSoon([this, open, window] {
+            if (open.expired()) return;
+            showSizeSoon_ = false;
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        });
+    });
+    if (d.scaleControls) {
+        ResizeControls();
+        loadHigherResImages();
+    }
+    resizing_ = false;
+}
+
+void PlanetPrefs::keepProportionWhileDragged(RECT& r, WPARAM edge) {
+    // The drag itself keeps the proportion and the floor, so the window never shows a shape it will not
+    // keep. A proportion is the same in pixels as in twips: kept in pixels, it needs no factor between
+    // them, which at some scales is no whole number. The floor is not also given as the smallest
+    // tracking size: the default handling would then clamp a size the window manager gave before
+    // `Form_Resize` sees it, and under Wine such a clamped size stays the program's own while the
+    // screen keeps the smaller window.
+    const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(edge), 1, 1,
+                                                      win::twipsToPixels(smallestResizingHeight()));
+    r = {kept.left, kept.top, kept.right, kept.bottom};
+}
+
+int PlanetPrefs::smallestResizingHeight() const {
+    if (!layout_.recorded()) return 0;
+    return orvelle::smallestResizingHeight(layout_.recordedWidth(), layout_.recordedHeight(), width() - scaleWidth(),
+                                           height() - scaleHeight());
 }
 
 // ---- the font ------------------------------------------------------------------------------------------
 
-void PlanetPrefs::btnPrefsFont_Click() {
-    guarded(where("btnPrefsFont_Click"), [this] {
-        enableSave();
-        StoredFont stored;
-        if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize,
-                                           g.settings.prefsFontItalics, g.settings.prefsFontColour, stored))
-            throw AppError(err, errorDescription(err));
-        std::string name = stored.name;
-        std::int16_t size = std::int16_t(stored.size), weight = 0, style = 0;
-        std::int32_t colour = stored.colour;
-        bool italic = stored.italic, underline = false, confirmed = false;
-        // The dialog is modal to this window; the window is given the font only once it is known to be
-        // still there when the dialog returns.
-        const std::weak_ptr<const bool> open = openToken();
-        changeFont(*this, false, name, size, weight, style, colour, italic, underline, confirmed);
-        if (open.expired()) return;
-        if (confirmed && !name.empty()) changeFormFont(*this, name, size, weight, style, italic, colour);
+void PlanetPrefs::btnPrefsFont_Click() { guarded(where("btnPrefsFont_Click"), [this] { chooseFont(); }); }
 
-        // Stored whether the user confirmed or not: a cancel writes back what was read.
-        const StoredFont chosen{name, size, italic, colour};
-        g.settings.prefsFont = chosen.name;
-        g.settings.prefsFontSize = std::to_string(chosen.size);
-        g.settings.prefsFontItalics = booleanText(chosen.italic);
-        g.settings.prefsFontColour = std::to_string(chosen.colour);
-        if (fFExists(g.settingsFile)) commitSettings(storedFontWrites(chosen));
+void PlanetPrefs::chooseFont() {
+    enableSave();
+    StoredFont stored;
+    if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
+                                       g.settings.prefsFontColour, stored))
+        throw AppError(err, errorDescription(err));
+    FontChoice font;
+    font.name = stored.name;
+    font.size = std::int16_t(stored.size);
+    font.italic = stored.italic;
+    font.colour = stored.colour;
+    // The dialog is modal to this window; the window is given the font only once it is known to be
+    // still there when the dialog returns.
+    const std::weak_ptr<const bool> open = openToken();
+    const bool confirmed = changeFont(*this, false, font);
+    if (open.expired()) return;
+    const StoredFont chosen{font.name, font.size, font.italic, font.colour};
+    if (confirmed && !chosen.name.empty()) changeFormFont(*this, chosen);
+    // Kept whether the user confirmed or not: a cancel writes back what was read. Like Save, the
+    // button makes no settings file where there is none: then the choice waits for Save.
+    changeSettings(storedFontWrites(chosen), fFExists(g.settingsFile) ? When::now : When::atSave);
+    showChosenFont(chosen);
+}
 
-        const std::string shownFace = displayedFace(chosen.name);
-        Control& box = ctl(C::txtPrefsFont);
-        box.setText(shownFace);
-        forms::FontSpec font = box.font();
-        font.face = shownFace;
-        font.size = float(chosen.size);
-        font.italic = chosen.italic;
-        box.setFont(font);
-        box.setForeColor(chosen.colour);
-        ctl(C::txtPrefsFontSize).setText(std::to_string(chosen.size));
-    });
+void PlanetPrefs::showChosenFont(const StoredFont& chosen) {
+    const std::string shownFace = displayedFace(chosen.name);
+    Control& box = ctl(C::txtPrefsFont);
+    box.setText(shownFace);
+    forms::FontSpec font = box.font();
+    font.face = shownFace;
+    font.size = float(chosen.size);
+    font.italic = chosen.italic;
+    box.setFont(font);
+    box.setForeColor(chosen.colour);
+    ctl(C::txtPrefsFontSize).setText(std::to_string(chosen.size));
 }
 
 void PlanetPrefs::applyStoredFont() {
@@ -395,7 +447,7 @@ void PlanetPrefs::applyStoredFont() {
     if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
                                        g.settings.prefsFontColour, stored))
         throw AppError(err, errorDescription(err));
-    changeFormFont(*this, stored.name, stored.size, 0, 0, stored.italic, stored.colour);
+    changeFormFont(*this, stored);
 }
 
 // ---- the About page and the repository link ------------------------------------------------------------

@@ -96,53 +96,37 @@ SizingRect keepProportionWhileSizing(SizingRect r, SizingEdge edge, int twipsPer
     return r;
 }
 
-bool recordsGeometry(PrefsControlKind kind) { return traitsOf(kind).recorded; }
-
 static int rounded(float v) { return static_cast<int>(std::lround(v)); }
 
 ScaledControl scaleControl(const ControlGeometry& g, float x, float y) {
+    const forms::KindRow& kind = forms::kindRow(g.kind);
     ScaledControl s;
-    switch (traitsOf(g.kind).scaling) {
-    case KindScaling::box:
-        s.move = true;
-        s.left = rounded(x * g.left);
-        s.top = rounded(y * g.top);
-        s.width = rounded(x * g.width);
-        // A combo box's height follows its font; forcing it would cut the edit field or the list.
-        if (g.kind != PrefsControlKind::comboBox) {
-            s.setHeight = true;
-            s.height = rounded(y * g.height);
-        }
-        if (g.hasFont) {
-            s.setFont = true;
-            s.fontSize = y * g.fontSize;
-        }
+    s.left = rounded(x * g.left);
+    s.top = rounded(y * g.top);
+    s.width = rounded(x * g.width);
+    switch (kind.scaling) {
+    case forms::KindScaling::box:
+        s.setHeight = true;
+        s.height = rounded(y * g.height);
         break;
-    case KindScaling::square:
+    // A combo box's height follows its font; forcing it would cut the edit field or the list.
+    case forms::KindScaling::heightFromFont: break;
+    case forms::KindScaling::square:
         // The tab pictures are square, so the height follows the new width.
-        s.move = true;
         s.stretch = true;
-        s.left = rounded(x * g.left);
-        s.top = rounded(y * g.top);
-        s.width = rounded(x * g.width);
         s.setHeight = true;
         s.height = s.width;
         break;
-    case KindScaling::none: break;
+    }
+    if (kind.formFont) {
+        s.setFont = true;
+        s.fontSize = y * g.fontSize;
     }
     return s;
 }
 
 void ProportionalLayout::record(const std::vector<ControlGeometry>& controls, float scaleWidth, float scaleHeight) {
-    records_.clear();
-    records_.reserve(controls.size());
-    for (const auto& c : controls) {
-        // Entries of other kinds keep a zero record, so the n-th record still pairs with the n-th entry.
-        ControlGeometry r;
-        r.kind = c.kind;
-        if (recordsGeometry(c.kind)) r = c;
-        records_.push_back(r);
-    }
+    records_ = controls;
     savedWidth_ = scaleWidth;
     savedHeight_ = scaleHeight;
     recorded_ = true;
@@ -167,7 +151,7 @@ std::vector<ScaledControl> ProportionalLayout::scaleTo(float scaleWidth, float s
 float ProportionalLayout::fontSizeAt(size_t index, float scaleHeight) const {
     if (index >= records_.size()) return 0;
     const auto& r = records_[index];
-    return r.hasFont ? factorY(scaleHeight) * r.fontSize : r.fontSize;
+    return forms::kindRow(r.kind).formFont ? factorY(scaleHeight) * r.fontSize : r.fontSize;
 }
 
 std::string fontSizeText(float points, char decimalSeparator) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "prefs/control_kinds.h"
+#include "forms/control_table.h"
 
 namespace orvelle {
 
@@ -68,21 +68,16 @@ struct SizingRect {
 SizingRect keepProportionWhileSizing(SizingRect proposed, SizingEdge edge, int twipsPerPixelX,
                                      int twipsPerPixelY, int smallestHeight = 0);
 
-// One entry of the form's control collection, as read when the geometry is recorded.
+// One entry of the form's control collection, as read when the geometry is recorded. Its font size
+// counts for the kinds that show their text in the form's font.
 struct ControlGeometry {
-    PrefsControlKind kind = PrefsControlKind::other;
+    forms::Kind kind = forms::Kind::Label;
     float left = 0, top = 0, width = 0, height = 0;
-    bool hasFont = false;
     float fontSize = 0;
 };
 
-// Whether a control's geometry is recorded at all (menus and timers are not; picture boxes are, but
-// are never moved).
-bool recordsGeometry(PrefsControlKind kind);
-
 // Where a control goes at the new size. Unset fields are left as the control has them.
 struct ScaledControl {
-    bool move = false;  // left, top, width
     int left = 0, top = 0, width = 0;
     bool setHeight = false;  // combo boxes keep the height the system gives them
     int height = 0;

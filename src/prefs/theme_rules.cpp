@@ -21,8 +21,6 @@ ThemeShade shadeForButtonFace(std::uint32_t buttonFace) {
     return buttonFace == kClassicButtonFace ? kDarkShade : kLightShade;
 }
 
-bool takesShadeBackColour(PrefsControlKind kind) { return traitsOf(kind).shadeBackColour; }
-
 // The light and dark captions that name the shade on screen as the enabled one.
 static void captionsFor(ThemeStep& step, const ThemeShade& shade) {
     const bool dark = isDarkShade(shade.red);

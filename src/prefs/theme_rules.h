@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "prefs/control_kinds.h"
-
 namespace orvelle {
 
 struct ThemeShade {
@@ -29,11 +27,6 @@ std::uint32_t shadeColour(const ThemeShade& shade);
 ThemeShade shadeForSkinTheme(const std::string& skinTheme);
 // The choice while visual styles are active: dark only on the classic button face.
 ThemeShade shadeForButtonFace(std::uint32_t buttonFace);
-
-// Which controls take the shade as their background when it is applied by walking the window. Text
-// and combo boxes, pictures and sliders keep theirs (the two sliders and the About text are coloured
-// by name afterwards).
-bool takesShadeBackColour(PrefsControlKind kind);
 
 // The theme submenu's captions. The design captions are the ones a freshly loaded window shows.
 namespace themeCaption {

@@ -1,10 +1,13 @@
 #include "prefs/font_rules.h"
 
+#include "forms/control_table.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 using namespace orvelle;
 
@@ -164,17 +167,15 @@ TEST(StoredFont, WrittenBackInOrder) {
 }
 
 TEST(StoredFont, KindsThatTakeTheFontAndItsColour) {
-    using K = PrefsControlKind;
+    using K = forms::Kind;
     const struct { K kind; bool font, colour; } cases[] = {
-        {K::textBox, true, true},       {K::commandButton, true, false}, {K::fileListBox, true, true},
-        {K::label, true, true},         {K::comboBox, true, true},       {K::checkBox, true, true},
-        {K::optionButton, true, true},  {K::frame, true, true},          {K::listBox, true, true},
-        {K::image, false, false},       {K::pictureBox, false, false},   {K::slider, false, false},
-        {K::timer, false, false},       {K::menu, false, false},         {K::other, false, false},
+        {K::TextBox, true, true},  {K::Button, true, false}, {K::Label, true, true}, {K::ComboBox, true, true},
+        {K::CheckBox, true, true}, {K::Frame, true, true},   {K::Image, false, false}, {K::Slider, false, false},
     };
+    ASSERT_EQ(std::size(cases), forms::kKindCount);
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
-        EXPECT_EQ(takesFormFont(c.kind), c.font);
-        EXPECT_EQ(takesFontColour(c.kind), c.colour);
+        SCOPED_TRACE(forms::kindRow(c.kind).name);
+        EXPECT_EQ(forms::kindRow(c.kind).formFont, c.font);
+        EXPECT_EQ(forms::kindRow(c.kind).fontColour, c.colour);
     }
 }

@@ -7,7 +7,7 @@
 #include <random>
 
 using namespace orvelle;
-using K = PrefsControlKind;
+using K = forms::Kind;
 
 TEST(FixedModeWidth, SnapsToTheLockedWidthOutsideItsTolerance) {
     const struct { int in, out; } cases[] = {
@@ -179,23 +179,22 @@ ControlGeometry control(K kind, float l, float t, float w, float h, float font =
     ControlGeometry g;
     g.kind = kind;
     g.left = l, g.top = t, g.width = w, g.height = h;
-    g.hasFont = font > 0;
     g.fontSize = font;
     return g;
 }
 
-// A few entries as they come in the collection of the window, menus and timers among them.
+// A few entries as they come in the collection of the window, one of every kind.
 std::vector<ControlGeometry> fixture() {
     return {
-        control(K::frame, 240, 1150, 8430, 8580, 8),         // 0 a page
-        control(K::menu, 0, 0, 0, 0),                        // 1
-        control(K::comboBox, 1200, 600, 3000, 315, 8),       // 2
-        control(K::image, 160, 225, 600, 600),               // 3 a tab picture
-        control(K::timer, 10, 10, 100, 100),                 // 4
-        control(K::label, 300, 2000, 4000, 255, 8.25f),      // 5
-        control(K::slider, 500, 3000, 4500, 450),            // 6 no font
-        control(K::pictureBox, 0, 0, 400, 400, 8),           // 7
-        control(K::commandButton, 7200, 9880, 1000, 360, 8), // 8
+        control(K::Frame, 240, 1150, 8430, 8580, 8),      // 0 a page
+        control(K::TextBox, 1200, 300, 2500, 310, 8),     // 1
+        control(K::ComboBox, 1200, 600, 3000, 315, 8),    // 2
+        control(K::Image, 160, 225, 600, 600),            // 3 a tab picture
+        control(K::CheckBox, 300, 1500, 4000, 300, 8),    // 4
+        control(K::Label, 300, 2000, 4000, 255, 8.25f),   // 5
+        control(K::Slider, 500, 3000, 4500, 450),         // 6 no font
+        control(K::Frame, 0, 0, 400, 400, 8),             // 7 an inner frame
+        control(K::Button, 7200, 9880, 1000, 360, 8),     // 8
     };
 }
 constexpr float kW = 8985, kH = 10440;  // client size when recorded
@@ -208,7 +207,6 @@ TEST(ProportionalLayout, ScalesEachKindFromTheRecord) {
     const auto s = layout.scaleTo(kW * 2, kH * 1.5f);
 
     // A frame: all four edges and the font.
-    EXPECT_TRUE(s[0].move);
     EXPECT_EQ(s[0].left, 480);
     EXPECT_EQ(s[0].top, 1725);
     EXPECT_EQ(s[0].width, 16860);
@@ -217,7 +215,6 @@ TEST(ProportionalLayout, ScalesEachKindFromTheRecord) {
     EXPECT_FLOAT_EQ(s[0].fontSize, 12);
 
     // A combo box moves and widens but keeps its height; its font still scales.
-    EXPECT_TRUE(s[2].move);
     EXPECT_EQ(s[2].width, 6000);
     EXPECT_FALSE(s[2].setHeight);
     EXPECT_TRUE(s[2].setFont);
@@ -232,16 +229,23 @@ TEST(ProportionalLayout, ScalesEachKindFromTheRecord) {
 
     // A label's fractional font size is scaled by the vertical factor.
     EXPECT_FLOAT_EQ(s[5].fontSize, 8.25f * 1.5f);
-    // A slider has no font to scale.
-    EXPECT_TRUE(s[6].move);
+    // A slider moves and stretches but has no font to scale.
+    EXPECT_EQ(s[6].width, 9000);
+    EXPECT_EQ(s[6].height, 675);
     EXPECT_FALSE(s[6].setFont);
 
-    // Menus, timers and picture boxes are left where they are.
-    for (size_t i : {1u, 4u, 7u}) {
-        SCOPED_TRACE(i);
-        EXPECT_FALSE(s[i].move);
-        EXPECT_FALSE(s[i].setHeight);
-        EXPECT_FALSE(s[i].setFont);
+    // Text boxes, check boxes and frames: every edge and the font.
+    const struct { size_t i; int left, top, width, height; } boxes[] = {
+        {1, 2400, 450, 5000, 465}, {4, 600, 2250, 8000, 450}, {7, 0, 0, 800, 600}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.i);
+        EXPECT_EQ(s[b.i].left, b.left);
+        EXPECT_EQ(s[b.i].top, b.top);
+        EXPECT_EQ(s[b.i].width, b.width);
+        ASSERT_TRUE(s[b.i].setHeight);
+        EXPECT_EQ(s[b.i].height, b.height);
+        ASSERT_TRUE(s[b.i].setFont);
+        EXPECT_FLOAT_EQ(s[b.i].fontSize, 12);
     }
     EXPECT_EQ(s[8].left, 14400);
     EXPECT_EQ(s[8].top, 14820);
@@ -267,10 +271,8 @@ TEST(ProportionalLayout, ManyDragsLeaveNoDrift) {
         EXPECT_EQ(back[i].top, atStart[i].top);
         EXPECT_EQ(back[i].width, atStart[i].width);
         EXPECT_EQ(back[i].height, atStart[i].height);
-        if (back[i].move) {
-            EXPECT_EQ(back[i].left, static_cast<int>(controls[i].left));
-            EXPECT_EQ(back[i].width, static_cast<int>(controls[i].width));
-        }
+        EXPECT_EQ(back[i].left, static_cast<int>(controls[i].left));
+        EXPECT_EQ(back[i].width, static_cast<int>(controls[i].width));
         if (back[i].setFont) {
             EXPECT_FLOAT_EQ(back[i].fontSize, controls[i].fontSize);
         }
@@ -278,22 +280,24 @@ TEST(ProportionalLayout, ManyDragsLeaveNoDrift) {
 }
 
 TEST(ProportionalLayout, RecordsPairWithEntriesByPosition) {
-    // Unrecorded entries still take a place, so the label after a timer gets its own record.
+    // Each entry keeps its own record, so the label after a slider scales from its own geometry, and a
+    // kind without a font keeps no font size.
     ProportionalLayout layout;
-    layout.record({control(K::timer, 1, 2, 3, 4), control(K::label, 100, 200, 300, 400, 10)}, 1000, 1000);
+    layout.record({control(K::Slider, 1, 2, 3, 4, 10), control(K::Label, 100, 200, 300, 400, 10)}, 1000, 1000);
     const auto s = layout.scaleTo(2000, 2000);
-    EXPECT_FALSE(s[0].move);
+    EXPECT_EQ(s[0].left, 2);
+    EXPECT_FALSE(s[0].setFont);
     EXPECT_EQ(s[1].left, 200);
     EXPECT_EQ(s[1].height, 800);
     EXPECT_FLOAT_EQ(layout.fontSizeAt(1, 2000), 20);
-    EXPECT_FLOAT_EQ(layout.fontSizeAt(0, 2000), 0);
+    EXPECT_FLOAT_EQ(layout.fontSizeAt(0, 2000), 10);  // as recorded, not scaled
     EXPECT_FLOAT_EQ(layout.fontSizeAt(5, 2000), 0);  // past the end
 }
 
 TEST(ProportionalLayout, ARecordMadeAtZeroSizeScalesByOne) {
     ProportionalLayout layout;
     EXPECT_FALSE(layout.recorded());
-    layout.record({control(K::label, 100, 200, 300, 400, 10)}, 0, 0);
+    layout.record({control(K::Label, 100, 200, 300, 400, 10)}, 0, 0);
     EXPECT_TRUE(layout.recorded());
     const auto s = layout.scaleTo(5000, 5000);
     EXPECT_EQ(s[0].left, 100);

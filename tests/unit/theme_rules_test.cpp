@@ -1,5 +1,7 @@
 #include "prefs/theme_rules.h"
 
+#include "forms/control_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -57,13 +59,12 @@ TEST(ThemeShade, ButtonFaceDecidesUnderVisualStyles) {
     }
 }
 
-TEST(ThemeShade, OnlyButtonsChecksLabelsOptionsAndFramesTakeTheBackground) {
-    using K = PrefsControlKind;
-    const std::set<K> coloured = {K::commandButton, K::checkBox, K::label, K::optionButton, K::frame};
-    for (K k : {K::commandButton, K::listBox, K::textBox, K::fileListBox, K::label, K::comboBox, K::checkBox,
-                K::optionButton, K::frame, K::image, K::pictureBox, K::slider, K::timer, K::menu, K::other}) {
-        SCOPED_TRACE(static_cast<int>(k));
-        EXPECT_EQ(takesShadeBackColour(k), coloured.count(k) == 1);
+TEST(ThemeShade, OnlyButtonsChecksLabelsAndFramesTakeTheBackground) {
+    using K = forms::Kind;
+    const std::set<K> coloured = {K::Button, K::CheckBox, K::Label, K::Frame};
+    for (const forms::KindRow& row : forms::kKindRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.shade, coloured.count(row.kind) == 1);
     }
 }
 

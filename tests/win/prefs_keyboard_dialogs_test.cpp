@@ -303,8 +303,8 @@ TEST_F(PrefsKeys, MessageBoxesAreOwnedByTheWindowAndAClosedWindowIsNotActedFor) 
 
 TEST_F(PrefsKeys, CornerResizingStopsAtTheDesignSizeAndKeepsTheProportion) {
     PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
-    p.at("chkEnableResizing").setValue(1);
-    ASSERT_TRUE(p.prefsResizingEnabled);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
+    ASSERT_TRUE(p.prefsResizingEnabled());
     // The layout is recorded in the About page's fixed window, lower than the proportion: the floor is
     // the window in the proportion that holds it along both axes, here the locked width's.
     // A pixel in twips, the tolerance of sizes that are set in whole pixels.

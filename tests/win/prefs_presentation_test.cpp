@@ -12,7 +12,6 @@
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_binding.h"
 #include "prefs/prefs_fonts.h"
-#include "prefs/prefs_kinds.h"
 #include "prefs/prefs_tooltips_table.h"
 #include "prefs/about_text.h"
 #include "prefs/resize_rules.h"
@@ -144,14 +143,14 @@ TEST_F(Presentation, SaveAppliesTheTooltipChoiceAtOnceAndPutsTheTableTextsBack) 
     PlanetPrefs& p = open({{"enableTooltips", "1"}, {"preventDragging", "1"}, {"maximiseFormX", "12"}});
     EXPECT_EQ(p.at("txtLandscapeHoffset").toolTipText(), "Last Sampled Form X Horizontal Position : 12px");
     Control& box = p.at("chkEnableTooltips");
-    box.setValue(0);
+    wintest::userSets(box, 0);
     // Ticking alone changes nothing until Save.
     EXPECT_FALSE(p.at("btnSave").toolTipText().empty());
     p.btnSave_Click();
     EXPECT_EQ(wintest::fileValue("enableTooltips"), "0");
     EXPECT_TRUE(p.at("btnSave").toolTipText().empty());
     EXPECT_EQ(p.at("lblGitHub").toolTipText(), "Double Click to visit github");
-    box.setValue(1);
+    wintest::userSets(box, 1);
     p.btnSave_Click();
     EXPECT_EQ(p.at("btnSave").toolTipText(), "Save the changes you have made to the preferences");
     EXPECT_EQ(p.at("txtLandscapeHoffset").toolTipText(),
@@ -327,7 +326,7 @@ TEST_F(Presentation, MenuItemsRunTheirCommandsAndCloseDoesNotAsk) {
     EXPECT_NE(shells[0].file.find("issues"), std::string::npos) << shells[0].file;
 
     boxes.clear();
-    p.at("chkEnableSounds").setValue(1);  // an unsaved edit
+    wintest::userSets(p.at("chkEnableSounds"), 1);  // an unsaved edit
     ASSERT_TRUE(IsWindowEnabled(p.at("btnSave").hwnd()));
     p.runPrefsMenuItem(PrefsMenuItem::mnuClosePreferences);
     EXPECT_TRUE(boxes.empty());
@@ -343,7 +342,7 @@ void expectShade(const PlanetPrefs& p, int32_t shade) {
     EXPECT_EQ(p.backColor(), shade);
     for (const auto& c : p.controls()) {
         SCOPED_TRACE(c->key());
-        const bool takes = takesShadeBackColour(prefsKindOf(c->kind())) || c->kind() == Kind::Slider ||
+        const bool takes = forms::kindRow(c->kind()).shade || c->kind() == Kind::Slider ||
                            c->name() == "txtAboutText";
         EXPECT_EQ(c->backColor(), takes ? shade : forms::kDefaultColour);
     }
@@ -393,7 +392,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, themeMessage::kAutoOn);
     EXPECT_EQ(boxes[0].style, unsigned(MB_OK));
-    EXPECT_TRUE(p.themeTimer.enabled());
+    EXPECT_TRUE(p.themeTimer().enabled());
     EXPECT_TRUE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuAuto));
     EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuAuto), "Auto Theme Enabled - Click to Disable");
     // Whatever this system's colours decide, the file holds the shade on screen and the check marks agree.
@@ -411,7 +410,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     p.mnuAuto_Click();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, themeMessage::kAutoOff);
-    EXPECT_FALSE(p.themeTimer.enabled());
+    EXPECT_FALSE(p.themeTimer().enabled());
     EXPECT_FALSE(p.prefsMnuPopmenu().checked(PrefsMenuItem::mnuAuto));
 
     // Dark while automatic mode is on ends it without a word.
@@ -419,7 +418,7 @@ TEST_F(Presentation, AutomaticModeShowsItsMessagesAndSavesTheShadeOnScreen) {
     ASSERT_EQ(boxes.size(), 3u);
     p.mnuDark_Click();
     EXPECT_EQ(boxes.size(), 3u);
-    EXPECT_FALSE(p.themeTimer.enabled());
+    EXPECT_FALSE(p.themeTimer().enabled());
     EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuAuto), "Auto Theme Disabled - Click to Enable");
     expectShade(p, kDark);
 }
@@ -429,7 +428,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
         PlanetPrefs& p = open({{"skinTheme", "Dark"}});
         expectShade(p, kLight);
         EXPECT_EQ(wintest::fileValue("skinTheme"), "Dark");
-        EXPECT_FALSE(p.themeTimer.enabled());
+        EXPECT_FALSE(p.themeTimer().enabled());
         p.btnCancel_Click();
         wintest::pumpMessages();
     }
@@ -437,7 +436,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
     g.settings.skinTheme = "";
     g.classicThemeCapable = true;
     PlanetPrefs& p = loadedPrefs();
-    EXPECT_TRUE(p.themeTimer.enabled());
+    EXPECT_TRUE(p.themeTimer().enabled());
     EXPECT_EQ(p.prefsMnuPopmenu().caption(PrefsMenuItem::mnuAuto), "Auto Theme Enabled - Click to Disable");
     EXPECT_EQ(p.backColor(), forms::kDefaultColour);
     p.btnCancel_Click();
@@ -446,7 +445,7 @@ TEST_F(Presentation, AtLoadTheStoredShadeIsKeptAsReadAndAnEmptyOneGoesAutomatic)
     g.settings.skinTheme = "";
     g.classicThemeCapable = false;
     PlanetPrefs& q = loadedPrefs();
-    EXPECT_FALSE(q.themeTimer.enabled());
+    EXPECT_FALSE(q.themeTimer().enabled());
     const bool dark = GetSysColor(COLOR_BTNFACE) == kClassicButtonFace;
     expectShade(q, dark ? kDark : kLight);
     EXPECT_EQ(wintest::fileValue("skinTheme"), dark ? "dark" : "light");
@@ -495,8 +494,8 @@ TEST_F(Presentation, CornerResizingScalesEverythingFromOneRecordWithoutDrift) {
     Control& box = p.at("chkEnableResizing");
     ASSERT_TRUE(box.visible());
     EXPECT_EQ(box.caption(), "Enable Corner Resize");
-    box.setValue(1);
-    ASSERT_TRUE(p.prefsResizingEnabled);
+    wintest::userSets(box, 1);
+    ASSERT_TRUE(p.prefsResizingEnabled());
     EXPECT_EQ(box.caption(), "Disable Corner Resizing");
     EXPECT_TRUE(p.at("txtPrefsFontCurrentSize").visible());
     EXPECT_TRUE(p.at("lblCurrentFontsTab").visible());
@@ -553,7 +552,7 @@ TEST_F(Presentation, TheDragKeepsTheProportionOnlyInResizingMode) {
     EXPECT_EQ(p.width(), 9090);
     EXPECT_EQ(p.height(), pageHeight);
 
-    p.at("chkEnableResizing").setValue(1);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
     EXPECT_TRUE(GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_THICKFRAME);
     r = {100, 100, 700, 1000};
     SendMessageW(p.hwnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, LPARAM(&r));
@@ -653,7 +652,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
     copyTabPictures({"general-icon-light-600.jpg", "general-icon-light-730.jpg"});
     PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}, {"skinTheme", "light"}});
     ASSERT_EQ(p.at("imgGeneral").pictureSize().cx, 40);
-    p.at("chkEnableResizing").setValue(1);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
     // The size tag follows the outer width: 10500 twips and more take the 730 pictures. The 834 file is
     // missing, so at that size the 730 picture stays.
     const struct {
@@ -663,7 +662,7 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
         SCOPED_TRACE(c.width);
         dragHeightTo(p, proportionalHeightForWidth(c.width) + win::pixelsToTwips(2));
         ASSERT_GE(p.width(), c.width);
-        EXPECT_EQ(p.prefsIconSize, c.tag);
+        EXPECT_EQ(p.prefsIconSize(), c.tag);
         EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, c.pixels);
         EXPECT_EQ(p.at("imgGeneralClicked").pictureSize().cx, 0);  // its pressed file is absent
     }
@@ -671,21 +670,21 @@ TEST_F(Presentation, LargerWindowsLoadTheLargerTabPictures) {
 
 TEST_F(Presentation, UntickingReloadsTheWindowOnTheSamePage) {
     PlanetPrefs& p = openShown({{"lastSelectedTab", "about"}});
-    p.at("chkEnableResizing").setValue(1);
+    wintest::userSets(p.at("chkEnableResizing"), 1);
     dragHeightTo(p, p.height() * 3 / 2);
-    p.at("chkEnableResizing").setValue(0);
+    wintest::userSets(p.at("chkEnableResizing"), 0);
     PlanetPrefs* fresh = planetPrefs();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, &p);
     wintest::pumpMessages();  // the old window goes now
     EXPECT_TRUE(fresh->visible());
-    EXPECT_FALSE(fresh->prefsResizingEnabled);
+    EXPECT_FALSE(fresh->prefsResizingEnabled());
     EXPECT_EQ(fresh->at("chkEnableResizing").caption(), "Enable Corner Resizing");
     EXPECT_EQ(fresh->at("chkEnableResizing").value(), 0);
     EXPECT_TRUE(fresh->at("fraAbout").visible());
     EXPECT_FALSE(fresh->at("txtPrefsFontCurrentSize").visible());
     EXPECT_EQ(fresh->width(), 9090);
-    EXPECT_EQ(fresh->height(), fresh->prefsTabHeight);
+    EXPECT_EQ(fresh->height(), fresh->prefsTabHeight());
     EXPECT_EQ(fresh->at("fraGeneral").height(), 3422);
     EXPECT_FALSE(GetWindowLongW(fresh->hwnd(), GWL_STYLE) & WS_THICKFRAME);
     EXPECT_TRUE(boxes.empty());
@@ -800,7 +799,7 @@ TEST_F(Presentation, TheStoredFontIsAppliedAtEveryOpening) {
     EXPECT_EQ(p.at("txtPrefsFont").text(), "Liberation Serif");
 
     // A size of 0 leaves the sizes while italic and colour still apply.
-    changeFormFont(p, "", 0, 0, 0, false, 128);
+    changeFormFont(p, StoredFont{"", 0, false, 128});
     EXPECT_EQ(p.at("chkGenStartup").font().size, 10);
     EXPECT_FALSE(p.at("chkGenStartup").font().italic);
     EXPECT_EQ(p.at("chkGenStartup").font().face, "Liberation Serif");

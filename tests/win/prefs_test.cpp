@@ -5,6 +5,7 @@
 #include "menu/commands.h"
 #include "prefs/layout_rules.h"
 #include "prefs/planetPrefs.h"
+#include "prefs/prefs_binding.h"
 #include "prefs/prefs_table.h"
 #include "util/file_picker.h"
 #include "util/files.h"
@@ -260,10 +261,10 @@ TEST_F(Prefs, AFillNeverShowsAPlanetThatItsOrientationHides) {
     EXPECT_EQ(planet().opacity(), 0);
     EXPECT_FALSE(planet().Hidden());
     // The user's fade changes the setting; the planet stays hidden until its orientation setting changes.
-    p->at("sliOpacity").setValue(40);
+    wintest::userSets(p->at("sliOpacity"), 40);
     EXPECT_EQ(g.settings.opacity, "40");
     EXPECT_EQ(planet().opacity(), 0);
-    p->at("cmbAspectHidden").setListIndex(0);
+    wintest::userSets(p->at("cmbAspectHidden"), 0);
     click(p->at("btnSave"));
     EXPECT_DOUBLE_EQ(planet().opacity(), 0.4);
 }
@@ -318,8 +319,8 @@ TEST_F(Prefs, TheWindowShowsTheOtherFunctionsCommandAndTheWheelsSize) {
 TEST_F(Prefs, SaveWritesTheKeysInOrderAndTheRunValue) {
     writeKeys({{"firstTimeRun", "false"}});
     PlanetPrefs& p = open({{"startup", "1"}, {"gaugeSize", "100"}, {"lastSelectedTab", "general"}});
-    p.at("sliGaugeSize").setValue(150);
-    p.at("txtOpenFile").setText("C:\\notes.txt");
+    wintest::userSets(p.at("sliGaugeSize"), 150);
+    wintest::userTypes(p.at("txtOpenFile"), "C:\\notes.txt");
     click(p.at("chkShowTaskbar"));
     // Only what Save writes from here on.
     wintest::writeFile(g.settingsFile, "[Software\\Orvelle]\r\n");
@@ -354,7 +355,7 @@ TEST_F(Prefs, SaveWritesTheKeysInOrderAndTheRunValue) {
 TEST_F(Prefs, SaveWithoutTheSettingsFileStillAppliesAndWritesTheRunValue) {
     PlanetPrefs& p = open({{"startup", "1"}, {"opacity", "100"}});
     ASSERT_TRUE(DeleteFileA(g.settingsFile.c_str()));
-    p.at("sliGaugeSize").setValue(60);
+    wintest::userSets(p.at("sliGaugeSize"), 60);
     click(p.at("btnSave"));
     EXPECT_FALSE(fFExists(g.settingsFile));
     EXPECT_EQ(g.settings.gaugeSize, "60");
@@ -368,8 +369,8 @@ TEST_F(Prefs, CloseDiscardsEditsButKeepsImmediateEffectsAndThePosition) {
     makeProgramPreferencesAvailable();
     p.setLeft(1500);
     p.setTop(900);
-    p.at("txtDblClickCommand").setText("new");
-    p.at("sliOpacity").setValue(20);
+    wintest::userTypes(p.at("txtDblClickCommand"), "new");
+    wintest::userSets(p.at("sliOpacity"), 20);
     click(p.at("btnCancel"));
     EXPECT_EQ(prefsWindow(), nullptr);
     EXPECT_FALSE(prefsWindowVisible());
@@ -388,13 +389,43 @@ TEST_F(Prefs, CloseDiscardsEditsButKeepsImmediateEffectsAndThePosition) {
     EXPECT_NEAR(again.top(), 900, 15);
 }
 
+TEST_F(Prefs, CloseKeepsAnEditInTheFileOnlyWhereItsRowSaysNow) {
+    // Every edit that changes its setting before Save: in memory at once, and written at once only
+    // where its preference row says so.
+    PlanetPrefs& p = open({{"showTaskbar", "0"}, {"enableBalloonTooltips", "0"}, {"ignoreMouse", "0"},
+                           {"preventDragging", "0"}, {"opacity", "100"}, {"widgetHidden", "0"}});
+    const struct {
+        const char* control;
+        SettingField field;
+        int value;
+        const char *edited, *stored;
+    } edits[] = {
+        {"chkShowTaskbar", &Settings::showTaskbar, 1, "1", "0"},
+        {"chkEnableBalloonTooltips", &Settings::enableBalloonTooltips, 1, "1", "0"},
+        {"chkIgnoreMouse", &Settings::ignoreMouse, 1, "1", "0"},
+        {"chkPreventDragging", &Settings::preventDragging, 1, "1", "0"},
+        {"sliOpacity", &Settings::opacity, 40, "40", "100"},
+        {"chkWidgetHidden", &Settings::widgetHidden, 1, "1", "0"},
+    };
+    for (const auto& e : edits) wintest::userSets(p.at(e.control), e.value);
+    click(p.at("btnCancel"));
+    ASSERT_EQ(prefsWindow(), nullptr);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.control);
+        EXPECT_EQ(g.settings.*e.field, e.edited);
+        const bool now = preferenceOf(e.field)->when == When::now;
+        EXPECT_EQ(wintest::fileValue(settingKey(e.field).name), now ? e.edited : e.stored);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(Prefs, EscapeAndTheTitleBarCloseAsCloseDoes) {
     startWidget({{"dblClickCommand", "old"}});
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "WM_CLOSE");
         PlanetPrefs& p = loadedPrefs();
         makeProgramPreferencesAvailable();
-        p.at("txtDblClickCommand").setText("edited");
+        wintest::userTypes(p.at("txtDblClickCommand"), "edited");
         if (escape) {
             p.at("txtDblClickCommand").setFocus();
             MSG msg = {p.at("txtDblClickCommand").hwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
@@ -424,7 +455,7 @@ TEST_F(Prefs, TabWalksTheVisiblePageInReadingOrder) {
 TEST_F(Prefs, AltSSavesAndEscapeThenCloses) {
     PlanetPrefs& p = open({{"lastSelectedTab", "window"}});
     makeProgramPreferencesAvailable();
-    p.at("sliOpacity").setValue(30);
+    wintest::userSets(p.at("sliOpacity"), 30);
     HWND focus = GetFocus();
     MSG down = {focus, WM_SYSKEYDOWN, 'S', 0x20000000, 0, {0, 0}};
     forms::preTranslateFormMessage(down) || (TranslateMessage(&down), DispatchMessageW(&down));
@@ -467,21 +498,21 @@ TEST_F(Prefs, ImmediateControlsActOnTheWidgetAndTheSettings) {
     EXPECT_EQ(p.at("txtLandscapeVoffset").text(), "22");
 
     // "landscape" hidden while in portrait: shown, even though it was hidden for another reason.
-    p.at("cmbAspectHidden").setListIndex(2);
+    wintest::userSets(p.at("cmbAspectHidden"), 2);
     EXPECT_FALSE(planet().Hidden());
-    p.at("cmbAspectHidden").setListIndex(1);
+    wintest::userSets(p.at("cmbAspectHidden"), 1);
     EXPECT_TRUE(planet().Hidden());
 
-    p.at("cmbWidgetLandscape").setListIndex(1);
-    p.at("cmbWidgetPosition").setListIndex(1);
+    wintest::userSets(p.at("cmbWidgetLandscape"), 1);
+    wintest::userSets(p.at("cmbWidgetPosition"), 1);
     EXPECT_EQ(p.at("cmbWidgetLandscape").listIndex(), 0);
     EXPECT_FALSE(p.at("txtPortraitYoffset").enabled());
-    p.at("cmbWidgetPosition").setListIndex(0);
+    wintest::userSets(p.at("cmbWidgetPosition"), 0);
     EXPECT_TRUE(p.at("txtPortraitYoffset").enabled());
     EXPECT_EQ(p.at("cmbWidgetLandscape").listIndex(), 0);
 
-    p.at("cmbDebug").setListIndex(1);
-    p.at("cmbDebug").setListIndex(0);
+    wintest::userSets(p.at("cmbDebug"), 1);
+    wintest::userSets(p.at("cmbDebug"), 0);
     EXPECT_EQ(p.at("txtDefaultEditor").text(), kDefaultEditorExample);
     EXPECT_FALSE(p.at("btnDefaultEditor").enabled());
 
@@ -489,10 +520,10 @@ TEST_F(Prefs, ImmediateControlsActOnTheWidgetAndTheSettings) {
     EXPECT_EQ(g.settings.ignoreMouse, "1");
     click(p.at("chkShowTaskbar"));
     EXPECT_EQ(g.settings.showTaskbar, "1");
-    p.at("cmbScrollWheelDirection").setListIndex(0);
+    wintest::userSets(p.at("cmbScrollWheelDirection"), 0);
     EXPECT_EQ(planet().ZoomDirection(), "up");
     const std::string size = g.settings.gaugeSize;
-    p.at("sliGaugeSize").setValue(80);
+    wintest::userSets(p.at("sliGaugeSize"), 80);
     EXPECT_DOUBLE_EQ(planet().Zoom(), 0.8);
     EXPECT_EQ(g.settings.gaugeSize, size);  // only at Save
     EXPECT_TRUE(boxes.empty());
@@ -536,7 +567,7 @@ TEST_F(Prefs, BrowseFillsTheBoxAndOffersToCreateAMissingFile) {
     EXPECT_EQ(asked.back().initialFolder, folder());
     EXPECT_EQ(p.at("txtOpenFile").text(), missing);
     EXPECT_TRUE(boxes.empty());
-    p.at("txtDefaultEditor").setText("Q:\\nowhere\\x.cbp");
+    wintest::userTypes(p.at("txtDefaultEditor"), "Q:\\nowhere\\x.cbp");
     click(p.at("btnDefaultEditor"));
     EXPECT_EQ(p.at("txtDefaultEditor").text(), "Q:\\nowhere\\x.cbp");
     EXPECT_EQ(asked.back().initialFolder, programFolder());
@@ -546,7 +577,7 @@ TEST_F(Prefs, TabSwitchFitsTheWindowAndAWrongCaseKeyOpensNothing) {
     writeKeys({{"lastSelectedTab", "General"}});
     PlanetPrefs& p = open();
     EXPECT_TRUE(p.at("fraGeneral").visible());
-    EXPECT_EQ(p.prefsTabHeight, 0);
+    EXPECT_EQ(p.prefsTabHeight(), 0);
     EXPECT_EQ(wintest::fileValue("lastSelectedTab"), "General");
     EXPECT_NEAR(p.scaleHeight(), 5282, 15);
     const int designTop = p.at("btnSave").top();

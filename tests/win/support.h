@@ -3,6 +3,7 @@
 // calls, sound cues and ends of the process, the widget's windows built as start-up builds them, and
 // torn down again. Also runs a copy of this test program as a child, for what one process cannot show.
 #include "canvas/canvas.h"
+#include "forms/controls.h"
 #include "menu/menuForm.h"
 #include "settings/globals.h"
 #include "settings/settings.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 #include <fstream>
@@ -102,6 +104,37 @@ inline void pumpMessages() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// A user's own change of a control's value: the native control changes and tells its parent, as it
+// does for a hand on the mouse or the keys (a value the program sets raises no event). A check box is
+// clicked where it does not show the value yet; a list and a slider report only a different value.
+inline void userSets(forms::Control& c, int value) {
+    const HWND h = c.hwnd();
+    const auto tellParent = [h](UINT msg, WPARAM wp) { SendMessageW(GetParent(h), msg, wp, LPARAM(h)); };
+    switch (c.holds()) {
+    case forms::Holds::check:
+        if (c.value() != value) SendMessageW(h, BM_CLICK, 0, 0);
+        break;
+    case forms::Holds::list:
+        if (c.listIndex() == value) break;
+        SendMessageW(h, CB_SETCURSEL, WPARAM(value), 0);
+        tellParent(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), CBN_SELCHANGE));
+        break;
+    case forms::Holds::position:
+        SendMessageW(h, TBM_SETPOS, TRUE, value);
+        tellParent(WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, value));
+        tellParent(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0));
+        break;
+    default:
+        ADD_FAILURE() << c.key() << " holds no value a user sets";
+    }
+}
+
+// A user's typing that replaces a text box's text.
+inline void userTypes(forms::Control& box, const std::string& text) {
+    SendMessageW(box.hwnd(), EM_SETSEL, 0, -1);
+    SendMessageA(box.hwnd(), EM_REPLACESEL, TRUE, LPARAM(text.c_str()));
 }
 
 // Bytes in use in every heap of the process: the system's own allocations (windows, tooltips, menus)
