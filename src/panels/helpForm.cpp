@@ -12,6 +12,8 @@ namespace orvelle {
 
 namespace {
 
+constexpr ModuleOf where{ModuleKind::Form, "helpForm"};
+
 std::unique_ptr<HelpForm>& instance() {
     static std::unique_ptr<HelpForm> form;
     return form;
@@ -93,6 +95,7 @@ void unloadHelpForm() { instance().reset(); }
 constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
+    setModule(where);
     // The picture's pixels are laid out for 96 DPI and keep their physical size on a larger scale. The
     // double-size copy is read only where the display is scaled up.
     const SIZE design = size_;
@@ -115,7 +118,7 @@ void HelpForm::paint(HDC dc) {
 }
 
 void HelpForm::picHelp_Click() {
-    guarded({"picHelp_Click", ModuleKind::Form, "helpForm"}, [&] {
+    guarded(where("picHelp_Click"), [&] {
         hide();
         playCue("ting.wav");
     });

@@ -56,6 +56,7 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 
 PlanetPrefs::PlanetPrefs()
     : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuRows, kPrefsMenuRowCount) {
+    setModule(where);
     build(kPrefsControls, kPrefsControlCount);
     for (const Preference& p : kPreferences)
         if (p.low < p.high) {
