@@ -69,7 +69,7 @@ Form::~Form() {
     text_.reset();
     liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
     for (auto& w : widgets_) w->form = nullptr;
-    if (tip_) DestroyWindow(tip_);
+    tip_.reset();
     destroyWindow();
     dibSelected_.reset();  // the DIB leaves the memory DC before either is freed
 }
@@ -93,8 +93,7 @@ void Form::windowLost() {
 
 // A new window shows nothing and knows no tooltip: put the form's place, picture and tip back.
 void Form::windowBuilt() {
-    if (tip_) DestroyWindow(tip_);
-    tip_ = nullptr;
+    tip_.reset();
     pending_ = false;  // the render message went with the old window
     placeWindow();
     updateToolTip();
@@ -251,16 +250,16 @@ void Form::updateToolTip() {
         }
         // Unowned: under Wine a window that owns a popup can no longer be made topmost. The form
         // destroys the tip itself.
-        tip_ = win::makeToolTip(0);
+        tip_.reset(win::makeToolTip(0));
     }
     const Font& f = sharedToolTip().font;
     HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), win::logicalDpi(), 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
                              f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                              resolveFontFace(f.face).c_str());
-    SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
+    SendMessageW(tip_.get(), WM_SETFONT, WPARAM(font), TRUE);
     tipFont_.reset(font);
-    win::removeTool(tip_, hwnd(), hwnd());
-    if (!text.empty()) win::addTool(tip_, hwnd(), hwnd(), orvelle::toWide(text));
+    win::removeTool(tip_.get(), hwnd(), hwnd());
+    if (!text.empty()) win::addTool(tip_.get(), hwnd(), hwnd(), orvelle::toWide(text));
 }
 
 // A window destroyed from outside takes its taskbar and topmost choices with it: the next one gets them.

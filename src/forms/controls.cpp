@@ -21,10 +21,15 @@ using orvelle::toWide;
 
 namespace {
 
-// Every live control form, for the message loop's dialog keyboard handling.
-std::map<HWND, ControlForm*>& liveForms() {
-    static std::map<HWND, ControlForm*> forms;
+// Every live control form, for the message loop's dialog keyboard handling. Known by the form, not
+// by its window: a window destroyed from outside leaves no entry behind, and one built again needs none.
+std::vector<ControlForm*>& liveForms() {
+    static std::vector<ControlForm*> forms;
     return forms;
+}
+
+bool isLive(const ControlForm* form) {
+    return std::find(liveForms().begin(), liveForms().end(), form) != liveForms().end();
 }
 
 const wchar_t kFrameClass[] = L"OrvelleFrame";
@@ -64,11 +69,13 @@ const char* kindName(Kind kind) {
 
 bool preTranslateFormMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
-    const std::map<HWND, ControlForm*> forms = liveForms();  // a key may close a form
-    for (const auto& entry : forms) {
-        const HWND h = entry.first;
+    const std::vector<ControlForm*> forms = liveForms();  // a key may close a form
+    for (ControlForm* live : forms) {
+        // A form whose window went is skipped: asking for its window would build one.
+        if (!isLive(live) || !live->hasWindow()) continue;
+        ControlForm& form = *live;
+        const HWND h = form.hwnd();
         if (msg.hwnd != h && !IsChild(h, msg.hwnd)) continue;
-        ControlForm& form = *entry.second;
         const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
         const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
         if (up && form.usedKey_ && form.usedKey_ == msg.wParam) {
@@ -80,7 +87,7 @@ bool preTranslateFormMessage(MSG& msg) {
                               (GetKeyState(VK_MENU) < 0 ? 4 : 0);
             const auto handler = form.onKeyDown;  // the key may close the form
             if (handler(int(msg.wParam), shift)) {
-                if (liveForms().count(h)) form.usedKey_ = msg.wParam;
+                if (isLive(&form)) form.usedKey_ = msg.wParam;
                 return true;
             }
         }
@@ -376,17 +383,22 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     win::registerClass(kImageClass, &win::proc<&Control::imageProc>, CS_DBLCLKS);
     win::addMessageFilter(&preTranslateFormMessage);
     dpi_ = win::logicalDpi();
-    tip_ = win::makeToolTip(0, hwnd());
-    if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
+    fitOutWindow();
+    liveForms().push_back(this);
+}
+
+// What the form puts into a window of its own: the tooltip window, owned by it, and the default font.
+void ControlForm::fitOutWindow() {
+    tip_.reset(win::makeToolTip(0, hwnd()));
+    if (tip_) SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 400);
     SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
-    liveForms()[hwnd()] = this;
 }
 
 ControlForm::~ControlForm() {
-    liveForms().erase(hwnd());
+    liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
     unhook();  // no more messages reach a half-gone form
     // The tooltip before the controls it serves: a tool whose window is already gone is never freed.
-    if (tip_) DestroyWindow(tip_);
+    tip_.reset();
     // Children before their containers: the reverse of creation order.
     while (!controls_.empty()) controls_.pop_back();
 }
@@ -554,11 +566,11 @@ void ControlForm::capture(Control* c) {
 }
 
 void ControlForm::addTool(Control& c) {
-    win::addTool(tip_, hwnd(), c.hwnd_, toWide(c.toolTip_));
+    win::addTool(tip_.get(), hwnd(), c.hwnd_, toWide(c.toolTip_));
 }
 
 void ControlForm::removeTool(Control& c) {
-    win::removeTool(tip_, hwnd(), c.hwnd_);
+    win::removeTool(tip_.get(), hwnd(), c.hwnd_);
 }
 
 // The colour a control shows behind its text: its own, else its container's, else the form's.

@@ -57,19 +57,19 @@ PictureBytes resourceBytes(const wchar_t* name) {
 
 }  // namespace
 
-HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger) {
+win::Bitmap helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger) {
     // Shown larger than it was drawn, the picture comes from its double-size copy, which has the detail.
     std::unique_ptr<Decoded> from;
     if (shown.cx > design.cx || shown.cy > design.cy) from = decoded(larger);
     if (!from) from = decoded(picture);
-    if (!from) return nullptr;
+    if (!from) return win::Bitmap();
     Gdiplus::Bitmap* source = from->bitmap.get();
     // Resampled once, here, to the size it is shown at, so painting stays a plain copy.
     HBITMAP bitmap = nullptr;
     const int w = int(source->GetWidth()), h = int(source->GetHeight());
     if (shown.cx == w && shown.cy == h) {
         source->GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-        return bitmap;
+        return win::Bitmap(bitmap);
     }
     Gdiplus::Bitmap sized(shown.cx, shown.cy, PixelFormat24bppRGB);
     Gdiplus::Graphics graphics(&sized);
@@ -80,7 +80,7 @@ HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, cons
     graphics.DrawImage(source, Gdiplus::Rect(0, 0, shown.cx, shown.cy), 0, 0, w, h, Gdiplus::UnitPixel,
                        &edges);
     sized.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-    return bitmap;
+    return win::Bitmap(bitmap);
 }
 
 
@@ -101,8 +101,8 @@ HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     const SIZE design = size_;
     size_ = {win::scaledPixels(design.cx), win::scaledPixels(design.cy)};
     const bool larger = win::scaleFactor() > 1;
-    picture_.reset(helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"),
-                                 larger ? resourceBytes(L"HELPIMAGE2X") : PictureBytes{}));
+    picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"),
+                             larger ? resourceBytes(L"HELPIMAGE2X") : PictureBytes{});
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));

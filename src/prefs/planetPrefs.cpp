@@ -16,6 +16,7 @@
 #include "util/errors.h"
 #include "util/file_picker.h"
 #include "util/files.h"
+#include "util/kernel_handles.h"
 #include "util/shell.h"
 #include "util/version.h"
 #include "util/wide.h"
@@ -693,10 +694,9 @@ void PlanetPrefs::browseFor(PrefsControl box, const char* procedure) {
                MB_YESNO) != IDYES)
         return;
     guarded(w, [&] {
-        HANDLE h = CreateFileW(toWide(chosen).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
-        if (h == INVALID_HANDLE_VALUE) throw AppError(errFileNotFound, "File not found");
-        CloseHandle(h);
+        const KernelHandle created(CreateFileW(toWide(chosen).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!created) throw AppError(errFileNotFound, "File not found");
     });
 }
 
