@@ -2,6 +2,7 @@
 
 #include "util/wide.h"
 #include "window/dpi.h"
+#include "window/keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,6 @@ namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
-
-int shiftMask() {
-    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
 
 int buttonMask(WPARAM wp) {
     return (wp & MK_LBUTTON ? 1 : 0) | (wp & MK_RBUTTON ? 2 : 0) | (wp & MK_MBUTTON ? 4 : 0);
@@ -289,7 +285,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_MOUSEMOVE:
         toLogical(x, y);
-        if (onMouseMove) onMouseMove(buttonMask(wp), shiftMask(), x, y);
+        if (onMouseMove) onMouseMove(buttonMask(wp), win::shiftMask(), x, y);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -303,7 +299,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
             msg == WM_LBUTTONDOWN ? 1 : (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) ? 2 : 4;
         if (button == 1) SetCapture(hwnd());
         if (Widget* w = widgetAt(x, y))
-            if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x, y);
+            if (w->onMouseDown) w->onMouseDown(button, win::shiftMask(), x, y);
         return 0;
     }
     case WM_LBUTTONUP:
@@ -312,7 +308,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_LBUTTONUP) ReleaseCapture();
         toLogical(x, y);
         const int button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
-        if (onMouseUp) onMouseUp(button, shiftMask(), x, y);
+        if (onMouseUp) onMouseUp(button, win::shiftMask(), x, y);
         return 0;
     }
     case WM_LBUTTONDBLCLK:
@@ -338,7 +334,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // A form that takes keys takes them all, Alt+F4 included; one that does not leaves the system
         // keys to Windows, so Alt+F4 is a close request for it.
         if (!onKeyDown) break;
-        onKeyDown(int(wp), shiftMask());
+        onKeyDown(int(wp), win::shiftMask());
         return 0;
     }
     return FormWindow::handle(msg, wp, lp);

@@ -5,6 +5,7 @@
 #include "util/wide.h"
 #include "window/dpi.h"
 #include "window/edge.h"
+#include "window/keys.h"
 #include "window/loop.h"
 
 #include <commctrl.h>
@@ -39,6 +40,16 @@ const char kDefaultFace[] = "Tahoma";
 // A drop-down list's window includes its list: this many pixels below the closed box.
 const int kDropDownPixels = 160;
 
+// Where a control's window goes inside its container, in pixels.
+struct PixelBox {
+    int left, top, width, height;
+};
+PixelBox pixelBox(const Control& c) {
+    int height = win::twipsToPixels(c.height());
+    if (c.kind() == Kind::ComboBox) height += kDropDownPixels;
+    return {win::twipsToPixels(c.left()), win::twipsToPixels(c.top()), win::twipsToPixels(c.width()), height};
+}
+
 }  // namespace
 
 void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
@@ -49,8 +60,7 @@ void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: button = 2; break;
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = 4; break;
     }
-    const int shift = ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-    handler(button, shift, float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
+    handler(button, win::shiftMask(wp), float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
 }
 
 const char* kindName(Kind kind) {
@@ -83,10 +93,8 @@ bool preTranslateFormMessage(MSG& msg) {
             return true;
         }
         if (down && form.onKeyDown) {
-            const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-                              (GetKeyState(VK_MENU) < 0 ? 4 : 0);
             const auto handler = form.onKeyDown;  // the key may close the form
-            if (handler(int(msg.wParam), shift)) {
+            if (handler(int(msg.wParam), win::shiftMask())) {
                 if (isLive(&form)) form.usedKey_ = msg.wParam;
                 return true;
             }
@@ -174,10 +182,8 @@ void Control::create(unsigned style, const std::string& caption) {
 }
 
 void Control::place() {
-    int h = win::twipsToPixels(height_);
-    if (kind_ == Kind::ComboBox) h += kDropDownPixels;
-    SetWindowPos(hwnd_, nullptr, win::twipsToPixels(left_), win::twipsToPixels(top_), win::twipsToPixels(width_), h,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelBox b = pixelBox(*this);
+    SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::move(int left, int top, int width, int height) {
@@ -235,6 +241,12 @@ void Control::setToolTipText(const std::string& text) {
 void Control::setBackColor(int32_t colour) {
     backColor_ = colour;
     refresh();
+}
+
+int32_t Control::effectiveBackColor() const {
+    for (const Control* c = this; c; c = c->container())
+        if (c->backColor() != kDefaultColour) return c->backColor();
+    return form_.backColor();
 }
 
 void Control::setForeColor(int32_t colour) {
@@ -530,22 +542,17 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
     }
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
     for (const auto& group : groups) {
-        auto pixels = [this](const Control* c) {
-            int h = win::twipsToPixels(c->height_);
-            if (c->kind_ == Kind::ComboBox) h += kDropDownPixels;
-            return RECT{win::twipsToPixels(c->left_), win::twipsToPixels(c->top_), win::twipsToPixels(c->width_), h};
-        };
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
         for (const ControlPlacement* p : group.second) {
             if (!batch) break;
-            const RECT r = pixels(p->control);
-            batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, r.left, r.top, r.right, r.bottom, flags);
+            const PixelBox b = pixelBox(*p->control);
+            batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
         }
         // A batch the system could not hold: the group moves one by one instead.
         if (!batch || !EndDeferWindowPos(batch))
             for (const ControlPlacement* p : group.second) {
-                const RECT r = pixels(p->control);
-                SetWindowPos(p->control->hwnd_, nullptr, r.left, r.top, r.right, r.bottom, flags);
+                const PixelBox b = pixelBox(*p->control);
+                SetWindowPos(p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
             }
     }
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -573,18 +580,11 @@ void ControlForm::removeTool(Control& c) {
     win::removeTool(tip_.get(), hwnd(), c.hwnd_);
 }
 
-// The colour a control shows behind its text: its own, else its container's, else the form's.
-static int32_t effectiveBack(const Control* c, int32_t formColour) {
-    for (; c; c = c->container())
-        if (c->backColor() != kDefaultColour) return c->backColor();
-    return formColour;
-}
-
 LRESULT ControlForm::colour(HDC dc, HWND h, bool edit) {
     Control* c = byWindow(h);
     if (!c) return 0;
     if (edit && c->backColor() == kDefaultColour && c->foreColor() == kDefaultColour) return 0;
-    const int32_t back = edit ? c->backColor() : effectiveBack(c, backColor_);
+    const int32_t back = edit ? c->backColor() : c->effectiveBackColor();
     if (c->foreColor() != kDefaultColour) SetTextColor(dc, COLORREF(c->foreColor()));
     if (back == kDefaultColour) {
         SetBkColor(dc, GetSysColor(edit ? COLOR_WINDOW : COLOR_BTNFACE));

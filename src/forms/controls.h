@@ -82,6 +82,8 @@ public:
 
     int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t colour);
+    // The colour shown behind it: its own, else that of the nearest container with one, else the form's.
+    int32_t effectiveBackColor() const;
     int32_t foreColor() const { return foreColor_; }
     void setForeColor(int32_t colour);
     const FontSpec& font() const { return font_; }

@@ -4,6 +4,7 @@
 #include "menu/command_rules.h"
 #include "menu/menu_links.h"
 #include "menu/menuForm.h"
+#include "panels/addresses.h"
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
 #include "placement/prefs_position.h"
@@ -40,7 +41,7 @@ const OutsidePage kPages[] = {
     {"mnuSupport",
      "Visiting the support page - this button opens a browser window and connects to our Github issues page "
      "where you can send us a support query. Proceed?",
-     "https://github.com/orvelle/orvelle/issues"},
+     ORVELLE_REPOSITORY "/issues"},
     {"mnuWidgets",
      " This button opens a browser window and connects to the Rovivezir iridavu page on my site. Do you wish to "
      "proceed?",
@@ -50,7 +51,7 @@ const OutsidePage kPages[] = {
      "the widget download page where you can check and download the latest SETUP.EXE file). Proceed?",
      // The newest release's page: its packages carry the version in their names
      // (Orvelle-<version>-Setup.exe, Orvelle-<version>-portable.zip), so no fixed file address can name them.
-     "https://github.com/orvelle/orvelle/releases/latest"},
+     ORVELLE_REPOSITORY "/releases/latest"},
     {"mnuFacebook",
      "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook chat "
      "page. Proceed?",
@@ -173,13 +174,7 @@ void mnuHelpSplash_Click() {
 }
 
 void mnuHelpHTM_Click() {
-    guarded(where("mnuHelpHTM_Click"), [] {
-        const std::string chm = programFolder() + "\\help\\Help.chm";
-        if (fFExists(chm))
-            shellOpen({menuForm().hwnd(), "Open", chm, "", programFolder(), SW_SHOWNORMAL});
-        else
-            msgBox("The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
-    });
+    guarded(where("mnuHelpHTM_Click"), [] { openHelpFile(menuForm().hwnd()); });
 }
 
 void mnuAppFolder_Click() {

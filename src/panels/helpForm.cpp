@@ -1,6 +1,8 @@
 #include "panels/helpForm.h"
 
+#include "util/dialogs.h"
 #include "util/errors.h"
+#include "util/files.h"
 #include "util/shell.h"
 #include "window/dpi.h"
 
@@ -139,6 +141,17 @@ LRESULT HelpForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     return forms::Form::handle(msg, wp, lp);
+}
+
+void openHelpFile(HWND owner) {
+    const std::string chm = programFolder() + "\\help\\Help.chm";
+    if (fFExists(chm)) {
+        shellOpen({owner, "Open", chm, "", programFolder(), SW_SHOWNORMAL});
+        return;
+    }
+    const std::string missing = "The help file Help.chm is missing from the help folder:\n" + chm;
+    if (owner && IsWindowVisible(owner)) msgBox(owner, missing, MB_OK);
+    else msgBox(missing, MB_OK);
 }
 
 }  // namespace orvelle

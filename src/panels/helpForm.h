@@ -34,4 +34,9 @@ private:
 HelpForm& helpForm();
 void unloadHelpForm();
 
+// Opens the compiled help, help\Help.chm beside the program, in the system's viewer on behalf of
+// `owner`. A missing file is reported in a box owned by `owner`, or by the active window while `owner`
+// is hidden (the menu's form, which is never shown).
+void openHelpFile(HWND owner);
+
 }  // namespace orvelle

@@ -4,6 +4,7 @@
 #include "placement/placement_rules.h"
 #include "prefs/control_rules.h"
 #include "prefs/font_rules.h"
+#include "panels/helpForm.h"
 #include "panels/tooltips.h"
 #include "prefs/layout_rules.h"
 #include "prefs/theme_rules.h"
@@ -346,26 +347,11 @@ void PlanetPrefs::setframeHeights() {
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
 }
 
+// The table placed the tab row, the pages and the command row, all measured from the tab row's end.
 void PlanetPrefs::positionPrefsFramesButtons() {
-    using namespace prefsLayout;
-    const Control& about = ctl(C::fraAboutButton);
-    const int right = tabRowRight(about.left(), about.width());
-    ctl(C::fraScrollbarCover).setLeft(right - coverFromRight);
-    setSize(right + widthBeyondTabs, height());
-    for (const PrefsTab& t : kPrefsTabs) {
-        ctl(t.buttonFrame).setTop(tabTop);
-        Control& page = ctl(t.page);
-        page.move(gutter, pageTop, right - gutter, page.height());
-        page.setVisible(&t == &kPrefsTabs[0]);
-    }
+    setSize(prefsLayout::windowWidth, height());
+    for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setVisible(&t == &kPrefsTabs[0]);
     ctl(C::fraGeneralButton).setBorderStyle(1);
-    Control& cancel = ctl(C::btnCancel);
-    Control& save = ctl(C::btnSave);
-    const Control& window = ctl(C::fraWindow);
-    const CommandRow row = commandRowLefts(window.left(), window.width(), cancel.width(), save.width());
-    cancel.setLeft(row.cancelLeft);
-    save.setLeft(row.saveLeft);
-    ctl(C::btnHelp).setLeft(row.helpLeft);
 }
 
 void PlanetPrefs::clearBorderStyle() {
@@ -704,11 +690,7 @@ void PlanetPrefs::btnOpenFile_Click() { browseFor(C::txtOpenFile, "btnOpenFile_C
 void PlanetPrefs::btnDefaultEditor_Click() { browseFor(C::txtDefaultEditor, "btnDefaultEditor_Click"); }
 
 void PlanetPrefs::btnHelp_Click() {
-    guarded(where("btnHelp_Click"), [this] {
-        const std::string chm = programFolder() + "\\help\\Help.chm";
-        if (fFExists(chm)) shellOpen({hwnd(), "Open", chm, "", programFolder(), SW_SHOWNORMAL});
-        else msgBox(hwnd(), "The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
-    });
+    guarded(where("btnHelp_Click"), [this] { openHelpFile(hwnd()); });
 }
 
 void PlanetPrefs::btnAboutDebugInfo_Click() {

@@ -30,7 +30,7 @@ constexpr const char* kHidingTimes[] = {"1 minute", "5 minutes", "10 minutes", "
       "Check the box to enable larger balloon tooltips for all controls on the main program") \
     P(showTaskbar, chkShowTaskbar, NOLIST, 0, 0, chkShowTaskbar_Click, \
       "Check the box to show the widget in the taskbar") \
-    P(gaugeSize, sliGaugeSize, NOLIST, 5, 220, sliGaugeSize_Change, \
+    P(gaugeSize, sliGaugeSize, NOLIST, kGaugeSizeScale.low, kGaugeSizeScale.high, sliGaugeSize_Change, \
       "Adjust to a percentage of the original size. Any adjustment in size takes place instantly (you " \
       "can also use Ctrl+Mousewheel hovering over the planet itself).") \
     P(scrollWheelDirection, cmbScrollWheelDirection, LIST(kWheelDirections), 0, 0, cmbScrollWheelDirection_Click, \
@@ -73,7 +73,7 @@ constexpr const char* kHidingTimes[] = {"1 minute", "5 minutes", "10 minutes", "
     P(preventDragging, chkPreventDragging, NOLIST, 0, 0, chkPreventDragging_Click, \
       "Checking this box turns off the ability to drag the program with the mouse. The locking in " \
       "position effect takes place instantly.") \
-    P(opacity, sliOpacity, NOLIST, 20, 100, sliOpacity_Change, \
+    P(opacity, sliOpacity, NOLIST, kOpacityScale.low, kOpacityScale.high, sliOpacity_Change, \
       "Set the transparency of the program. Any change in opacity takes place instantly.") \
     P(widgetHidden, chkWidgetHidden, NOLIST, 0, 0, chkWidgetHidden_Click, "") \
     P(hidingTime, cmbHidingTime, LIST(kHidingTimes), 0, 0, enableSave, ".") \

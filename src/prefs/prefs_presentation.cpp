@@ -3,6 +3,7 @@
 // and the About page's mouse handling and repository link.
 #include "prefs/planetPrefs.h"
 
+#include "panels/addresses.h"
 #include "panels/tooltips.h"
 #include "placement/prefs_position.h"
 #include "prefs/font_rules.h"
@@ -50,7 +51,7 @@ namespace {
 
 constexpr ModuleOf where{ModuleKind::Form, "planetPrefs"};
 
-const char kRepositoryPage[] = "https://github.com/orvelle/orvelle";
+const char kRepositoryPage[] = ORVELLE_REPOSITORY;
 
 // Tooltips the controls carry whatever `enableTooltips` says.
 const PrefsTooltip kDesignTooltips[] = {
