@@ -192,7 +192,7 @@ private:
 
     DWORD exStyle_ = WS_EX_LAYERED | WS_EX_TOOLWINDOW;  // as last seen: keeps taskbar and topmost choices
     bool meantVisible_ = false;  // shown through show() and not hidden since
-    HWND tip_ = nullptr;
+    win::Window tip_;  // unowned: it outlives a window destroyed from outside
     bool tipMayWait_ = true;  // before the first frame the tip is made just after it
     bool tipQueued_ = false;  // and is waiting for it
     win::Font tipFont_;

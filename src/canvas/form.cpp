@@ -2,6 +2,7 @@
 
 #include "util/wide.h"
 #include "window/dpi.h"
+#include "window/keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,6 @@ namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
-
-int shiftMask() {
-    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
 
 int buttonMask(WPARAM wp) {
     return (wp & MK_LBUTTON ? 1 : 0) | (wp & MK_RBUTTON ? 2 : 0) | (wp & MK_MBUTTON ? 4 : 0);
@@ -69,7 +65,7 @@ Form::~Form() {
     text_.reset();
     liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
     for (auto& w : widgets_) w->form = nullptr;
-    if (tip_) DestroyWindow(tip_);
+    tip_.reset();
     destroyWindow();
     dibSelected_.reset();  // the DIB leaves the memory DC before either is freed
 }
@@ -93,8 +89,7 @@ void Form::windowLost() {
 
 // A new window shows nothing and knows no tooltip: put the form's place, picture and tip back.
 void Form::windowBuilt() {
-    if (tip_) DestroyWindow(tip_);
-    tip_ = nullptr;
+    tip_.reset();
     pending_ = false;  // the render message went with the old window
     placeWindow();
     updateToolTip();
@@ -251,16 +246,16 @@ void Form::updateToolTip() {
         }
         // Unowned: under Wine a window that owns a popup can no longer be made topmost. The form
         // destroys the tip itself.
-        tip_ = win::makeToolTip(0);
+        tip_.reset(win::makeToolTip(0));
     }
     const Font& f = sharedToolTip().font;
     HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), win::logicalDpi(), 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
                              f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                              resolveFontFace(f.face).c_str());
-    SendMessageW(tip_, WM_SETFONT, WPARAM(font), TRUE);
+    SendMessageW(tip_.get(), WM_SETFONT, WPARAM(font), TRUE);
     tipFont_.reset(font);
-    win::removeTool(tip_, hwnd(), hwnd());
-    if (!text.empty()) win::addTool(tip_, hwnd(), hwnd(), orvelle::toWide(text));
+    win::removeTool(tip_.get(), hwnd(), hwnd());
+    if (!text.empty()) win::addTool(tip_.get(), hwnd(), hwnd(), orvelle::toWide(text));
 }
 
 // A window destroyed from outside takes its taskbar and topmost choices with it: the next one gets them.
@@ -290,7 +285,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_MOUSEMOVE:
         toLogical(x, y);
-        if (onMouseMove) onMouseMove(buttonMask(wp), shiftMask(), x, y);
+        if (onMouseMove) onMouseMove(buttonMask(wp), win::shiftMask(), x, y);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -304,7 +299,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
             msg == WM_LBUTTONDOWN ? 1 : (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) ? 2 : 4;
         if (button == 1) SetCapture(hwnd());
         if (Widget* w = widgetAt(x, y))
-            if (w->onMouseDown) w->onMouseDown(button, shiftMask(), x, y);
+            if (w->onMouseDown) w->onMouseDown(button, win::shiftMask(), x, y);
         return 0;
     }
     case WM_LBUTTONUP:
@@ -313,7 +308,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_LBUTTONUP) ReleaseCapture();
         toLogical(x, y);
         const int button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
-        if (onMouseUp) onMouseUp(button, shiftMask(), x, y);
+        if (onMouseUp) onMouseUp(button, win::shiftMask(), x, y);
         return 0;
     }
     case WM_LBUTTONDBLCLK:
@@ -339,7 +334,7 @@ LRESULT Form::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // A form that takes keys takes them all, Alt+F4 included; one that does not leaves the system
         // keys to Windows, so Alt+F4 is a close request for it.
         if (!onKeyDown) break;
-        onKeyDown(int(wp), shiftMask());
+        onKeyDown(int(wp), win::shiftMask());
         return 0;
     }
     return FormWindow::handle(msg, wp, lp);

@@ -5,6 +5,7 @@
 #include "util/wide.h"
 #include "window/dpi.h"
 #include "window/edge.h"
+#include "window/keys.h"
 #include "window/loop.h"
 
 #include <commctrl.h>
@@ -21,10 +22,15 @@ using orvelle::toWide;
 
 namespace {
 
-// Every live control form, for the message loop's dialog keyboard handling.
-std::map<HWND, ControlForm*>& liveForms() {
-    static std::map<HWND, ControlForm*> forms;
+// Every live control form, for the message loop's dialog keyboard handling. Known by the form, not
+// by its window: a window destroyed from outside leaves no entry behind, and one built again needs none.
+std::vector<ControlForm*>& liveForms() {
+    static std::vector<ControlForm*> forms;
     return forms;
+}
+
+bool isLive(const ControlForm* form) {
+    return std::find(liveForms().begin(), liveForms().end(), form) != liveForms().end();
 }
 
 const wchar_t kFrameClass[] = L"OrvelleFrame";
@@ -73,6 +79,15 @@ const OptionStyle kOptionStyles[] = {
     {Kind::Label, styleCentre, SS_CENTER, 0},
 };
 
+// Where a control's window goes inside its container, in pixels.
+struct PixelBox {
+    int left, top, width, height;
+};
+PixelBox pixelBox(const Control& c) {
+    const int height = win::twipsToPixels(c.height()) + native(c.kind()).belowPixels;
+    return {win::twipsToPixels(c.left()), win::twipsToPixels(c.top()), win::twipsToPixels(c.width()), height};
+}
+
 }  // namespace
 
 void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
@@ -83,19 +98,20 @@ void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: button = 2; break;
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = 4; break;
     }
-    const int shift = ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-    handler(button, shift, float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
+    handler(button, win::shiftMask(wp), float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
 }
 
 const char* kindName(Kind kind) { return kindRow(kind).name; }
 
 bool preTranslateFormMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
-    const std::map<HWND, ControlForm*> forms = liveForms();  // a key may close a form
-    for (const auto& entry : forms) {
-        const HWND h = entry.first;
+    const std::vector<ControlForm*> forms = liveForms();  // a key may close a form
+    for (ControlForm* live : forms) {
+        // A form whose window went is skipped: asking for its window would build one.
+        if (!isLive(live) || !live->hasWindow()) continue;
+        ControlForm& form = *live;
+        const HWND h = form.hwnd();
         if (msg.hwnd != h && !IsChild(h, msg.hwnd)) continue;
-        ControlForm& form = *entry.second;
         const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
         const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
         if (up && form.usedKey_ && form.usedKey_ == msg.wParam) {
@@ -103,11 +119,9 @@ bool preTranslateFormMessage(MSG& msg) {
             return true;
         }
         if (down && form.onKeyDown) {
-            const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-                              (GetKeyState(VK_MENU) < 0 ? 4 : 0);
             const auto handler = form.onKeyDown;  // the key may close the form
-            if (handler(int(msg.wParam), shift)) {
-                if (liveForms().count(h)) form.usedKey_ = msg.wParam;
+            if (handler(int(msg.wParam), win::shiftMask())) {
+                if (isLive(&form)) form.usedKey_ = msg.wParam;
                 return true;
             }
         }
@@ -157,9 +171,8 @@ void Control::create(unsigned style, const std::string& caption) {
 }
 
 void Control::place() {
-    const int h = win::twipsToPixels(height_) + native(kind_).belowPixels;
-    SetWindowPos(hwnd_, nullptr, win::twipsToPixels(left_), win::twipsToPixels(top_), win::twipsToPixels(width_), h,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelBox b = pixelBox(*this);
+    SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::move(int left, int top, int width, int height) {
@@ -219,6 +232,12 @@ void Control::setToolTipText(const std::string& text) {
 void Control::setBackColor(int32_t colour) {
     backColor_ = colour;
     refresh();
+}
+
+int32_t Control::effectiveBackColor() const {
+    for (const Control* c = this; c; c = c->container())
+        if (c->backColor() != kDefaultColour) return c->backColor();
+    return form_.backColor();
 }
 
 void Control::setForeColor(int32_t colour) {
@@ -349,17 +368,22 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     win::registerClass(kImageClass, &win::proc<&Control::imageProc>, CS_DBLCLKS);
     win::addMessageFilter(&preTranslateFormMessage);
     dpi_ = win::logicalDpi();
-    tip_ = win::makeToolTip(0, hwnd());
-    if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
+    fitOutWindow();
+    liveForms().push_back(this);
+}
+
+// What the form puts into a window of its own: the tooltip window, owned by it, and the default font.
+void ControlForm::fitOutWindow() {
+    tip_.reset(win::makeToolTip(0, hwnd()));
+    if (tip_) SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 400);
     SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
-    liveForms()[hwnd()] = this;
 }
 
 ControlForm::~ControlForm() {
-    liveForms().erase(hwnd());
+    liveForms().erase(std::remove(liveForms().begin(), liveForms().end(), this), liveForms().end());
     unhook();  // no more messages reach a half-gone form
     // The tooltip before the controls it serves: a tool whose window is already gone is never freed.
-    if (tip_) DestroyWindow(tip_);
+    tip_.reset();
     // Children before their containers: the reverse of creation order.
     while (!controls_.empty()) controls_.pop_back();
 }
@@ -491,21 +515,17 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
     }
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
     for (const auto& group : groups) {
-        auto pixels = [](const Control* c) {
-            const int h = win::twipsToPixels(c->height_) + native(c->kind_).belowPixels;
-            return RECT{win::twipsToPixels(c->left_), win::twipsToPixels(c->top_), win::twipsToPixels(c->width_), h};
-        };
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
         for (const ControlPlacement* p : group.second) {
             if (!batch) break;
-            const RECT r = pixels(p->control);
-            batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, r.left, r.top, r.right, r.bottom, flags);
+            const PixelBox b = pixelBox(*p->control);
+            batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
         }
         // A batch the system could not hold: the group moves one by one instead.
         if (!batch || !EndDeferWindowPos(batch))
             for (const ControlPlacement* p : group.second) {
-                const RECT r = pixels(p->control);
-                SetWindowPos(p->control->hwnd_, nullptr, r.left, r.top, r.right, r.bottom, flags);
+                const PixelBox b = pixelBox(*p->control);
+                SetWindowPos(p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
             }
     }
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -526,25 +546,18 @@ void ControlForm::capture(Control* c) {
 }
 
 void ControlForm::addTool(Control& c) {
-    win::addTool(tip_, hwnd(), c.hwnd_, toWide(c.toolTip_));
+    win::addTool(tip_.get(), hwnd(), c.hwnd_, toWide(c.toolTip_));
 }
 
 void ControlForm::removeTool(Control& c) {
-    win::removeTool(tip_, hwnd(), c.hwnd_);
-}
-
-// The colour a control shows behind its text: its own, else its container's, else the form's.
-static int32_t effectiveBack(const Control* c, int32_t formColour) {
-    for (; c; c = c->container())
-        if (c->backColor() != kDefaultColour) return c->backColor();
-    return formColour;
+    win::removeTool(tip_.get(), hwnd(), c.hwnd_);
 }
 
 LRESULT ControlForm::colour(HDC dc, HWND h, bool edit) {
     Control* c = byWindow(h);
     if (!c) return 0;
     if (edit && c->backColor() == kDefaultColour && c->foreColor() == kDefaultColour) return 0;
-    const int32_t back = edit ? c->backColor() : effectiveBack(c, backColor_);
+    const int32_t back = edit ? c->backColor() : c->effectiveBackColor();
     if (c->foreColor() != kDefaultColour) SetTextColor(dc, COLORREF(c->foreColor()));
     if (back == kDefaultColour) {
         SetBkColor(dc, GetSysColor(edit ? COLOR_WINDOW : COLOR_BTNFACE));

@@ -84,6 +84,8 @@ public:
 
     int32_t backColor() const { return backColor_; }
     void setBackColor(int32_t colour);
+    // The colour shown behind it: its own, else that of the nearest container with one, else the form's.
+    int32_t effectiveBackColor() const;
     int32_t foreColor() const { return foreColor_; }
     void setForeColor(int32_t colour);
     const FontSpec& font() const { return font_; }
@@ -241,7 +243,7 @@ public:
     HBRUSH brushFor(int32_t colour);  // kDefaultColour: the button face
     size_t fontCount() const { return fonts_.size(); }
     size_t brushCount() const { return brushes_.size(); }
-    HWND toolTipWindow() const { return tip_; }
+    HWND toolTipWindow() const { return tip_.get(); }
 
     // The control that pressed the mouse and keeps it until release, even when it hides itself.
     void capture(Control* c);
@@ -264,9 +266,16 @@ protected:
 
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
 
+    // A window destroyed from outside takes the controls' windows and the tooltip with it; the form
+    // keeps what they showed, and the window built next gets all of it back.
+    void windowDestroying() override;
+    void windowLost() override;
+    void windowBuilt() override;
+
 private:
     friend class Control;
     friend bool preTranslateFormMessage(MSG& msg);
+    void fitOutWindow();
     Control* byWindow(HWND h) const;
     LRESULT colour(HDC dc, HWND h, bool edit);
     void addTool(Control& c);
@@ -278,7 +287,14 @@ private:
     // Keyed by face, pixel height, weight and italic: one font per distinct look.
     std::map<std::tuple<std::string, int, bool, bool>, win::Font> fonts_;
     std::map<int32_t, win::Brush> brushes_;
-    HWND tip_ = nullptr;
+    win::Window tip_;  // owned by the form's window, and destroyed with it
+    // What only the controls' windows held, kept while a window destroyed from outside is rebuilt.
+    struct KeptControl {
+        std::string caption;
+        std::vector<std::string> items;  // a combo box's list
+        int listIndex = -1;
+    };
+    std::vector<KeptControl> kept_;
     int batchDepth_ = 0;
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;

@@ -42,11 +42,12 @@ protected:
     // What a close request means for this form. By default the form hides and stays loaded. Runs
     // inside the window's own message handling: a form that wants to unload itself must do so later.
     void closeRequested() override { hide(); }
+    // Destroyed from outside: where it was is kept for the window built next.
+    void windowDestroying() override;
     RECT windowRect() const;
 
 private:
     win::WindowShape shape() const override;
-    void windowDestroying() override;
 
     DWORD style_, exStyle_;
     HWND owner_;

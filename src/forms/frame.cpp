@@ -19,12 +19,6 @@ Control* controlOf(HWND hwnd, UINT msg, LPARAM lp) {
     return reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-int32_t backOf(const Control* c, const ControlForm& form) {
-    for (; c; c = c->container())
-        if (c->backColor() != kDefaultColour) return c->backColor();
-    return form.backColor();
-}
-
 }  // namespace
 
 LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -44,7 +38,7 @@ LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(hwnd, &r);
-        FillRect(HDC(wp), &r, c->form_.brushFor(backOf(c, c->form_)));
+        FillRect(HDC(wp), &r, c->form_.brushFor(c->effectiveBackColor()));
         return 1;
     }
     // Printing into a given context (a parent drawing its children, a themed background) is no
@@ -88,7 +82,7 @@ void Control::paintFrame(HDC dc) {
             SIZE size = {};
             GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
             RECT label = {8, 0, 8 + size.cx + 4, tm.tmHeight};
-            FillRect(dc, &label, form_.brushFor(backOf(this, form_)));
+            FillRect(dc, &label, form_.brushFor(effectiveBackColor()));
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, !enabled_ ? GetSysColor(COLOR_GRAYTEXT)
                              : foreColor_ != kDefaultColour ? COLORREF(foreColor_)
@@ -136,7 +130,7 @@ void Control::paintImage(HDC dc) {
         SetBrushOrgEx(dc, 0, 0, nullptr);
         StretchBlt(dc, 0, 0, r.right, r.bottom, mem.get(), 0, 0, pictureSize_.cx, pictureSize_.cy, SRCCOPY);
     } else {
-        FillRect(dc, &r, form_.brushFor(backOf(this, form_)));
+        FillRect(dc, &r, form_.brushFor(effectiveBackColor()));
     }
 }
 

@@ -105,13 +105,7 @@ void mnuHelpSplash_Click() {
 }
 
 void mnuHelpHTM_Click() {
-    guarded(where("mnuHelpHTM_Click"), [] {
-        const std::string chm = programFolder() + "\\help\\Help.chm";
-        if (fFExists(chm))
-            shellOpen({menuForm().hwnd(), "Open", chm, "", programFolder(), SW_SHOWNORMAL});
-        else
-            msgBox("The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
-    });
+    guarded(where("mnuHelpHTM_Click"), [] { openHelpFile(menuForm().hwnd()); });
 }
 
 void mnuAppFolder_Click() {

@@ -23,6 +23,7 @@ MenuForm& menuForm() {
 void unloadMenuForm() { instance().reset(); }
 
 MenuForm::MenuForm() : forms::Form("menuForm", WS_POPUP, WS_EX_TOOLWINDOW), menu_(kMenuItems) {
+    setModule({ModuleKind::Form, "menuForm"});
     // Never shown: a one-twip window exists only to own the menu.
     setSize(1, 1);
 }

@@ -1,6 +1,8 @@
 #include "panels/helpForm.h"
 
+#include "util/dialogs.h"
 #include "util/errors.h"
+#include "util/files.h"
 #include "util/shell.h"
 #include "window/dpi.h"
 
@@ -11,6 +13,8 @@
 namespace orvelle {
 
 namespace {
+
+constexpr ModuleOf where{ModuleKind::Form, "helpForm"};
 
 std::unique_ptr<HelpForm>& instance() {
     static std::unique_ptr<HelpForm> form;
@@ -55,19 +59,19 @@ PictureBytes resourceBytes(const wchar_t* name) {
 
 }  // namespace
 
-HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger) {
+win::Bitmap helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger) {
     // Shown larger than it was drawn, the picture comes from its double-size copy, which has the detail.
     std::unique_ptr<Decoded> from;
     if (shown.cx > design.cx || shown.cy > design.cy) from = decoded(larger);
     if (!from) from = decoded(picture);
-    if (!from) return nullptr;
+    if (!from) return win::Bitmap();
     Gdiplus::Bitmap* source = from->bitmap.get();
     // Resampled once, here, to the size it is shown at, so painting stays a plain copy.
     HBITMAP bitmap = nullptr;
     const int w = int(source->GetWidth()), h = int(source->GetHeight());
     if (shown.cx == w && shown.cy == h) {
         source->GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-        return bitmap;
+        return win::Bitmap(bitmap);
     }
     Gdiplus::Bitmap sized(shown.cx, shown.cy, PixelFormat24bppRGB);
     Gdiplus::Graphics graphics(&sized);
@@ -78,7 +82,7 @@ HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, cons
     graphics.DrawImage(source, Gdiplus::Rect(0, 0, shown.cx, shown.cy), 0, 0, w, h, Gdiplus::UnitPixel,
                        &edges);
     sized.GetHBITMAP(Gdiplus::Color(255, 255, 255), &bitmap);
-    return bitmap;
+    return win::Bitmap(bitmap);
 }
 
 
@@ -93,13 +97,14 @@ void unloadHelpForm() { instance().reset(); }
 constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
+    setModule(where);
     // The picture's pixels are laid out for 96 DPI and keep their physical size on a larger scale. The
     // double-size copy is read only where the display is scaled up.
     const SIZE design = size_;
     size_ = {win::scaledPixels(design.cx), win::scaledPixels(design.cy)};
     const bool larger = win::scaleFactor() > 1;
-    picture_.reset(helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"),
-                                 larger ? resourceBytes(L"HELPIMAGE2X") : PictureBytes{}));
+    picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"),
+                             larger ? resourceBytes(L"HELPIMAGE2X") : PictureBytes{});
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));
@@ -115,7 +120,7 @@ void HelpForm::paint(HDC dc) {
 }
 
 void HelpForm::picHelp_Click() {
-    guarded({"picHelp_Click", ModuleKind::Form, "helpForm"}, [&] {
+    guarded(where("picHelp_Click"), [&] {
         hide();
         playCue("ting.wav");
     });
@@ -136,6 +141,17 @@ LRESULT HelpForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     return forms::Form::handle(msg, wp, lp);
+}
+
+void openHelpFile(HWND owner) {
+    const std::string chm = programFolder() + "\\help\\Help.chm";
+    if (fFExists(chm)) {
+        shellOpen({owner, "Open", chm, "", programFolder(), SW_SHOWNORMAL});
+        return;
+    }
+    const std::string missing = "The help file Help.chm is missing from the help folder:\n" + chm;
+    if (owner && IsWindowVisible(owner)) msgBox(owner, missing, MB_OK);
+    else msgBox(missing, MB_OK);
 }
 
 }  // namespace orvelle

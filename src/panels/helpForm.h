@@ -12,8 +12,8 @@ struct PictureBytes {
 };
 
 // The help picture at `shown` pixels, from the picture drawn at `design` pixels or, shown larger than
-// that, from its double-size copy when that one decodes. Null when neither decodes.
-HBITMAP helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger);
+// that, from its double-size copy when that one decodes. Empty when neither decodes.
+win::Bitmap helpPictureAt(SIZE shown, SIZE design, const PictureBytes& picture, const PictureBytes& larger);
 
 class HelpForm : public forms::Form {
 public:
@@ -33,5 +33,10 @@ private:
 
 HelpForm& helpForm();
 void unloadHelpForm();
+
+// Opens the compiled help, help\Help.chm beside the program, in the system's viewer on behalf of
+// `owner`. A missing file is reported in a box owned by `owner`, or by the active window while `owner`
+// is hidden (the menu's form, which is never shown).
+void openHelpFile(HWND owner);
 
 }  // namespace orvelle

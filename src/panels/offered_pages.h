@@ -2,6 +2,7 @@
 // The pages that the right-click menu and the preferences window both offer: the about panel, and the
 // pages outside the program that a browser opens once the user has said Yes to their question. Both
 // menus take these items' captions from here. Pure, but for opening a page.
+#include "panels/addresses.h"
 
 namespace forms {
 class Form;
@@ -29,7 +30,7 @@ inline constexpr OutsidePageRow kOutsidePages[] = {
     {OutsidePage::mnuSupport, "Contact Support",
      "Visiting the support page - this button opens a browser window and connects to our Github issues page "
      "where you can send us a support query. Proceed?",
-     "https://github.com/orvelle/orvelle/issues"},
+     ORVELLE_REPOSITORY "/issues"},
     {OutsidePage::mnuWidgets, "See the other widgets",
      " This button opens a browser window and connects to the Rovivezir iridavu page on my site. Do you wish to "
      "proceed?",
@@ -39,7 +40,7 @@ inline constexpr OutsidePageRow kOutsidePages[] = {
      "the widget download page where you can check and download the latest SETUP.EXE file). Proceed?",
      // The newest release's page: its packages carry the version in their names
      // (Orvelle-<version>-Setup.exe, Orvelle-<version>-portable.zip), so no fixed file address can name them.
-     "https://github.com/orvelle/orvelle/releases/latest"},
+     ORVELLE_REPOSITORY "/releases/latest"},
     {OutsidePage::mnuFacebook, "Chat about the widget on Facebook",
      "Visiting the Facebook chat page - this button opens a browser window and connects to our Facebook chat "
      "page. Proceed?",

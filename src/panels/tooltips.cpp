@@ -6,6 +6,7 @@
 #include "settings/numbers.h"
 #include "util/errors.h"
 #include "util/wide.h"
+#include "window/handles.h"
 #include "window/loop.h"
 
 #include <commctrl.h>
@@ -15,7 +16,7 @@ namespace orvelle {
 namespace {
 
 struct TooltipState {
-    HWND window = nullptr;
+    win::Window window;
     HWND lastOwner = nullptr;
     std::string lastText, lastTitle;
 };
@@ -23,7 +24,7 @@ TooltipState tips;
 
 }  // namespace
 
-HWND currentToolTip() { return tips.window; }
+HWND currentToolTip() { return tips.window.get(); }
 
 void CreateToolTip(HWND owner, const std::string& text, int icon, const std::string& title, long textColour,
                    long backColour, bool centred, bool balloon, int maxLineLength, int initialDelayMs,
@@ -33,25 +34,23 @@ void CreateToolTip(HWND owner, const std::string& text, int icon, const std::str
         tips.lastOwner = owner;
         tips.lastText = text;
         tips.lastTitle = title;
-        if (tips.window) DestroyWindow(tips.window);
+        tips.window.reset();  // one tooltip at a time: the old one goes before the new one comes
         std::string wrapped = text;
         int width = maxLineLength;
         FormatTooltipText(wrapped, width);
-        tips.window = win::makeToolTip(balloon ? TTS_BALLOON : 0);
-        win::addTool(tips.window, owner, owner, toWide(wrapped), centred ? TTF_CENTERTIP : 0);
-        if (textColour != -1) SendMessageW(tips.window, TTM_SETTIPTEXTCOLOR, WPARAM(textColour), 0);
-        if (backColour != -1) SendMessageW(tips.window, TTM_SETTIPBKCOLOR, WPARAM(backColour), 0);
+        tips.window.reset(win::makeToolTip(balloon ? TTS_BALLOON : 0));
+        const HWND tip = tips.window.get();
+        win::addTool(tip, owner, owner, toWide(wrapped), centred ? TTF_CENTERTIP : 0);
+        if (textColour != -1) SendMessageW(tip, TTM_SETTIPTEXTCOLOR, WPARAM(textColour), 0);
+        if (backColour != -1) SendMessageW(tip, TTM_SETTIPBKCOLOR, WPARAM(backColour), 0);
         const std::wstring wtitle = toWide(title);
-        if (!title.empty() || icon != 0) SendMessageW(tips.window, TTM_SETTITLEW, WPARAM(icon), LPARAM(wtitle.c_str()));
-        SendMessageW(tips.window, TTM_SETDELAYTIME, TTDT_AUTOPOP, visibleMs);
-        SendMessageW(tips.window, TTM_SETDELAYTIME, TTDT_INITIAL, initialDelayMs);
+        if (!title.empty() || icon != 0) SendMessageW(tip, TTM_SETTITLEW, WPARAM(icon), LPARAM(wtitle.c_str()));
+        SendMessageW(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, visibleMs);
+        SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, initialDelayMs);
     });
 }
 
-void DestroyToolTip() {
-    if (tips.window) DestroyWindow(tips.window);
-    tips.window = nullptr;
-}
+void DestroyToolTip() { tips.window.reset(); }
 
 void setMainTooltips(canvas::Widget* planet) {
     guarded({"setMainTooltips", ModuleKind::Module, "modTooltips"}, [planet] {

@@ -18,12 +18,6 @@ const PrefsTab& neighbourTab(const PrefsTab* current, int step) {
     return kPrefsTabs[((at + step) % count + count) % count];
 }
 
-int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {
-    return int(bankersRound(aboutButtonLeft + aboutButtonWidth));
-}
-
-int commandRowTop(int pageTop, int pageHeight) { return pageTop + pageHeight + prefsLayout::pageToButtons; }
-
 int fittedWindowHeight(int buttonTop, int buttonHeight, int outerWidth, int clientWidth, int outerHeight,
                        int clientHeight) {
     const int border = int(bankersRound((outerWidth - clientWidth) / 2.0));
@@ -34,14 +28,6 @@ int fittedWindowHeight(int buttonTop, int buttonHeight, int outerWidth, int clie
 int clientHeightForPage(int pageHeight) {
     return commandRowTop(prefsLayout::pageTop, pageHeight) + prefsLayout::commandButtonHeight +
            prefsLayout::belowButtons;
-}
-
-CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int saveWidth) {
-    CommandRow row;
-    row.cancelLeft = pageLeft + pageWidth - cancelWidth;
-    row.saveLeft = row.cancelLeft - saveWidth - prefsLayout::saveCancelGap;
-    row.helpLeft = prefsLayout::gutter;
-    return row;
 }
 
 std::string tabPictureFile(const std::string& stem, const std::string& shade, int sizeTag, bool clicked) {

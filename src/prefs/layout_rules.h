@@ -26,10 +26,15 @@ constexpr int widthBeyondTabs = 315;
 constexpr int coverFromRight = 690;
 }  // namespace prefsLayout
 
-// R: the right edge of the last tab button, rounded to a whole number of twips.
-int tabRowRight(double aboutButtonLeft, double aboutButtonWidth);
+// R: the right edge of the last tab button, rounded to a whole number of twips (a half to the even one).
+constexpr int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {
+    const double right = aboutButtonLeft + aboutButtonWidth;  // never negative
+    const int whole = int(right);
+    const double rest = right - whole;
+    return rest < 0.5 ? whole : rest > 0.5 ? whole + 1 : whole + whole % 2;
+}
 // Top of the command row below a page.
-int commandRowTop(int pageTop, int pageHeight);
+constexpr int commandRowTop(int pageTop, int pageHeight) { return pageTop + pageHeight + prefsLayout::pageToButtons; }
 // Outer window height that ends the client area 200 twips below the command buttons.
 int fittedWindowHeight(int buttonTop, int buttonHeight, int outerWidth, int clientWidth, int outerHeight,
                        int clientHeight);
@@ -39,7 +44,21 @@ int clientHeightForPage(int pageHeight);
 struct CommandRow {
     int cancelLeft, saveLeft, helpLeft;
 };
-CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int saveWidth);
+constexpr CommandRow commandRowLefts(int pageLeft, int pageWidth, int cancelWidth, int saveWidth) {
+    const int cancelLeft = pageLeft + pageWidth - cancelWidth;
+    return {cancelLeft, cancelLeft - saveWidth - prefsLayout::saveCancelGap, prefsLayout::gutter};
+}
+
+// The design layout, measured once from the page table: the tab row's right edge, which every page's
+// width and the window's come from, and the command row below the first page.
+namespace prefsLayout {
+constexpr int tabRowEnd = tabRowRight(kPrefsTabs[sizeof kPrefsTabs / sizeof kPrefsTabs[0] - 1].buttonLeft,
+                                      kPrefsTabs[sizeof kPrefsTabs / sizeof kPrefsTabs[0] - 1].buttonWidth);
+constexpr int pageWidth = tabRowEnd - gutter;
+constexpr int windowWidth = tabRowEnd + widthBeyondTabs;
+constexpr int commandTop = commandRowTop(pageTop, kPrefsTabs[0].pageHeight);
+constexpr CommandRow commandRow = commandRowLefts(gutter, pageWidth, commandButtonWidth, commandButtonWidth);
+}  // namespace prefsLayout
 
 // A tab picture file name: "general-icon-dark-600.jpg", or with "-clicked" before the extension, where
 // the pressed picture is that of the nearest set that has one.

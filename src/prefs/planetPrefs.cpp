@@ -5,6 +5,7 @@
 #include "prefs/control_rules.h"
 #include "prefs/font_rules.h"
 #include "panels/offered_pages.h"
+#include "panels/helpForm.h"
 #include "panels/tooltips.h"
 #include "prefs/layout_rules.h"
 #include "prefs/theme_rules.h"
@@ -17,6 +18,7 @@
 #include "util/errors.h"
 #include "util/file_picker.h"
 #include "util/files.h"
+#include "util/kernel_handles.h"
 #include "util/shell.h"
 #include "util/version.h"
 #include "util/wide.h"
@@ -56,6 +58,7 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 
 PlanetPrefs::PlanetPrefs()
     : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuItems) {
+    setModule(where);
     build(kPrefsControls, kPrefsControlCount);
     for (const Preference& p : kPreferences)
         if (p.low < p.high) {
@@ -335,26 +338,11 @@ void PlanetPrefs::setframeHeights() {
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
 }
 
+// The table placed the tab row, the pages and the command row, all measured from the tab row's end.
 void PlanetPrefs::positionPrefsFramesButtons() {
-    using namespace prefsLayout;
-    const Control& about = ctl(C::fraAboutButton);
-    const int right = tabRowRight(about.left(), about.width());
-    ctl(C::fraScrollbarCover).setLeft(right - coverFromRight);
-    setSize(right + widthBeyondTabs, height());
-    for (const PrefsTab& t : kPrefsTabs) {
-        ctl(t.buttonFrame).setTop(tabTop);
-        Control& page = ctl(t.page);
-        page.move(gutter, pageTop, right - gutter, page.height());
-        page.setVisible(&t == &kPrefsTabs[0]);
-    }
+    setSize(prefsLayout::windowWidth, height());
+    for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setVisible(&t == &kPrefsTabs[0]);
     ctl(C::fraGeneralButton).setBorderStyle(1);
-    Control& cancel = ctl(C::btnCancel);
-    Control& save = ctl(C::btnSave);
-    const Control& window = ctl(C::fraWindow);
-    const CommandRow row = commandRowLefts(window.left(), window.width(), cancel.width(), save.width());
-    cancel.setLeft(row.cancelLeft);
-    save.setLeft(row.saveLeft);
-    ctl(C::btnHelp).setLeft(row.helpLeft);
 }
 
 void PlanetPrefs::showLastTab() {
@@ -720,10 +708,9 @@ void PlanetPrefs::browseFor(PrefsControl box, const char* procedure) {
                MB_YESNO) != IDYES)
         return;
     guarded(w, [&] {
-        HANDLE h = CreateFileW(toWide(chosen).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
-        if (h == INVALID_HANDLE_VALUE) throw AppError(errFileNotFound, "File not found");
-        CloseHandle(h);
+        const KernelHandle created(CreateFileW(toWide(chosen).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!created) throw AppError(errFileNotFound, "File not found");
     });
 }
 
@@ -731,11 +718,7 @@ void PlanetPrefs::btnOpenFile_Click() { browseFor(C::txtOpenFile, "btnOpenFile_C
 void PlanetPrefs::btnDefaultEditor_Click() { browseFor(C::txtDefaultEditor, "btnDefaultEditor_Click"); }
 
 void PlanetPrefs::btnHelp_Click() {
-    guarded(where("btnHelp_Click"), [this] {
-        const std::string chm = programFolder() + "\\help\\Help.chm";
-        if (fFExists(chm)) shellOpen({hwnd(), "Open", chm, "", programFolder(), SW_SHOWNORMAL});
-        else msgBox(hwnd(), "The help file Help.chm is missing from the help folder:\n" + chm, MB_OK);
-    });
+    guarded(where("btnHelp_Click"), [this] { openHelpFile(hwnd()); });
 }
 
 void PlanetPrefs::btnAboutDebugInfo_Click() {

@@ -41,7 +41,7 @@ enum class When {
       "Check the box to enable larger balloon tooltips for all controls on the main program") \
     P(showTaskbar, chkShowTaskbar, NOLIST, 0, 0, chkShowTaskbar_Click, atSave, \
       "Check the box to show the widget in the taskbar") \
-    P(gaugeSize, sliGaugeSize, NOLIST, 5, 220, sliGaugeSize_Change, atSave, \
+    P(gaugeSize, sliGaugeSize, NOLIST, kGaugeSizeScale.low, kGaugeSizeScale.high, sliGaugeSize_Change, atSave, \
       "Adjust to a percentage of the original size. Any adjustment in size takes place instantly (you " \
       "can also use Ctrl+Mousewheel hovering over the planet itself).") \
     P(scrollWheelDirection, cmbScrollWheelDirection, LIST(kWheelDirections), 0, 0, cmbScrollWheelDirection_Click, \
@@ -84,7 +84,7 @@ enum class When {
     P(preventDragging, chkPreventDragging, NOLIST, 0, 0, chkPreventDragging_Click, atSave, \
       "Checking this box turns off the ability to drag the program with the mouse. The locking in " \
       "position effect takes place instantly.") \
-    P(opacity, sliOpacity, NOLIST, 20, 100, sliOpacity_Change, atSave, \
+    P(opacity, sliOpacity, NOLIST, kOpacityScale.low, kOpacityScale.high, sliOpacity_Change, atSave, \
       "Set the transparency of the program. Any change in opacity takes place instantly.") \
     P(widgetHidden, chkWidgetHidden, NOLIST, 0, 0, chkWidgetHidden_Click, now, "") \
     P(hidingTime, cmbHidingTime, LIST(kHidingTimes), 0, 0, enableSave, atSave, ".") \

@@ -4,6 +4,7 @@
 #include "prefs/planetPrefs.h"
 
 #include "panels/offered_pages.h"
+#include "panels/addresses.h"
 #include "panels/tooltips.h"
 #include "placement/prefs_position.h"
 #include "prefs/font_rules.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr ModuleOf where{ModuleKind::Form, "planetPrefs"};
 
-const char kRepositoryPage[] = "https://github.com/orvelle/orvelle";
+const char kRepositoryPage[] = ORVELLE_REPOSITORY;
 
 // Tooltips the controls carry whatever `enableTooltips` says.
 const PrefsTooltip kDesignTooltips[] = {

@@ -16,9 +16,12 @@ namespace {
 constexpr int PX(int pixels) { return pixels * 15; }
 constexpr unsigned R = styleRightAlign, C = styleCentre, H = styleHidden, NB = styleNoBorder, RO = styleReadOnly,
                    ML = styleMultiLine;
-constexpr int pageW = 8430;              // right edge of the last tab button less the gutter
+constexpr int pageW = prefsLayout::pageWidth;
 constexpr int innerW = pageW - PX(16);  // the borderless inner frame of a page
 constexpr int inner(int pageHeight) { return pageHeight - PX(26); }
+using prefsLayout::commandRow;
+using prefsLayout::commandTop;
+constexpr int commandW = prefsLayout::commandButtonWidth, commandH = prefsLayout::commandButtonHeight;
 }  // namespace
 
 const ControlRow kPrefsControls[] = {

@@ -3,7 +3,9 @@
 // order (which is also the keyboard's reading order); the control identifiers are generated from the
 // same rows, so every look-up of a control is checked by the compiler. Pure.
 #include "forms/control_table.h"
+#include "panels/addresses.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace orvelle {
@@ -34,6 +36,37 @@ namespace orvelle {
 #define PREFS_INNER_FRAME(CTL, id) \
     CTL(fra##id##Inner, Frame, fra##id, PX(8), PX(18), innerW, inner(prefsTab(PrefsPage::id).pageHeight), "", NB)
 
+// A slider's place in its container (96-DPI pixels) and the range of values it offers. The labels under
+// it name values of that range, each centred under the point of the slider that stands for it: the
+// trackbar's channel begins 8 pixels in and its thumb is 11 wide, so the lowest value lies 13 pixels in
+// from the slider's left edge and the highest 13 in from its right.
+struct SliderScale {
+    int left, width;
+    int low, high;
+};
+constexpr int kSliderValueInset = 13;
+// The ends of the ranges are macros, so that the labels' captions spell the very same numbers.
+#define PREFS_GAUGE_SIZE_LOW 5
+#define PREFS_GAUGE_SIZE_HIGH 220
+#define PREFS_OPACITY_LOW 20
+#define PREFS_OPACITY_HIGH 100
+constexpr SliderScale kGaugeSizeScale{160, 380, PREFS_GAUGE_SIZE_LOW, PREFS_GAUGE_SIZE_HIGH};
+constexpr SliderScale kOpacityScale{160, 380, PREFS_OPACITY_LOW, PREFS_OPACITY_HIGH};
+
+// The left edge of a label `width` pixels wide centred under `value`, to the nearest pixel.
+constexpr int sliderLabelLeft(const SliderScale& s, int value, int width) {
+    const int span = s.width - 2 * kSliderValueInset, range = s.high - s.low;
+    return s.left + kSliderValueInset + (2 * (value - s.low) * span + range) / (2 * range) - width / 2;
+}
+
+#define PREFS_TEXT(x) PREFS_TEXT_(x)
+#define PREFS_TEXT_(x) #x
+// A label under a slider naming `value` followed by `suffix`, `width` pixels wide and `top` pixels down,
+// in a page's inner frame: one that would reach past the frame's edge stops at it.
+#define PREFS_SLIDER_LABEL(ARR, id, name, index, container, scale, value, suffix, top, width)                     \
+    ARR(id, name, index, Label, container, std::min(PX(sliderLabelLeft(scale, value, width)), innerW - PX(width)), \
+        PX(top), PX(width), PX(17), PREFS_TEXT(value) suffix, C)
+
 // CTL(id, kind, container, left, top, width, height, caption, style): a control named as its id.
 // ARR(id, name, index, kind, container, ...): a member of a control array. Twips, inside the container;
 // `form` is the window itself.
@@ -54,13 +87,16 @@ namespace orvelle {
     PREFS_PAGE_FRAME(CTL, Config, H) \
     PREFS_INNER_FRAME(CTL, Config) \
     ARR(lblConfigTab0, lblConfigTab, 0, Label, fraConfigInner, 0, PX(16), PX(160), PX(17), "Gauge Size :", R) \
-    CTL(sliGaugeSize, Slider, fraConfigInner, PX(160), PX(8), PX(380), PX(30), "", 0) \
-    ARR(lblConfigTab1, lblConfigTab, 1, Label, fraConfigInner, PX(153), PX(40), PX(40), PX(17), "5", C) \
-    ARR(lblConfigTab2, lblConfigTab, 2, Label, fraConfigInner, PX(227), PX(40), PX(40), PX(17), "50", C) \
-    ARR(lblConfigTab3, lblConfigTab, 3, Label, fraConfigInner, PX(293), PX(40), PX(40), PX(17), "90", C) \
-    ARR(lblConfigTab4, lblConfigTab, 4, Label, fraConfigInner, PX(359), PX(40), PX(40), PX(17), "130", C) \
-    ARR(lblConfigTab5, lblConfigTab, 5, Label, fraConfigInner, PX(441), PX(40), PX(40), PX(17), "180", C) \
-    ARR(lblConfigTab6, lblConfigTab, 6, Label, fraConfigInner, PX(500), PX(40), PX(46), PX(17), "220 (%)", C) \
+    CTL(sliGaugeSize, Slider, fraConfigInner, PX(kGaugeSizeScale.left), PX(8), PX(kGaugeSizeScale.width), PX(30), \
+        "", 0) \
+    PREFS_SLIDER_LABEL(ARR, lblConfigTab1, lblConfigTab, 1, fraConfigInner, kGaugeSizeScale, PREFS_GAUGE_SIZE_LOW, \
+                       "", 40, 40) \
+    PREFS_SLIDER_LABEL(ARR, lblConfigTab2, lblConfigTab, 2, fraConfigInner, kGaugeSizeScale, 50, "", 40, 40) \
+    PREFS_SLIDER_LABEL(ARR, lblConfigTab3, lblConfigTab, 3, fraConfigInner, kGaugeSizeScale, 90, "", 40, 40) \
+    PREFS_SLIDER_LABEL(ARR, lblConfigTab4, lblConfigTab, 4, fraConfigInner, kGaugeSizeScale, 130, "", 40, 40) \
+    PREFS_SLIDER_LABEL(ARR, lblConfigTab5, lblConfigTab, 5, fraConfigInner, kGaugeSizeScale, 180, "", 40, 40) \
+    PREFS_SLIDER_LABEL(ARR, lblConfigTab6, lblConfigTab, 6, fraConfigInner, kGaugeSizeScale, PREFS_GAUGE_SIZE_HIGH, \
+                       " (%)", 40, 46) \
     ARR(lblConfigTab7, lblConfigTab, 7, Label, fraConfigInner, PX(168), PX(62), PX(370), PX(30), \
         "Adjust to a percentage of the original size. You can also use Ctrl+Mousewheel. Immediate. " \
         "*", 0) \
@@ -149,7 +185,7 @@ namespace orvelle {
         "the source is unpacked locally and debug is ON.", 0) \
     CTL(lblGitHub, Label, fraDefaultEditor, PX(168), PX(80), PX(370), PX(30), \
         "You can find the code for this widget on GitHub, double-click this link: " \
-        "https://github.com/orvelle/orvelle", 0) \
+        ORVELLE_REPOSITORY, 0) \
     /* Fonts. */ \
     PREFS_PAGE_FRAME(CTL, Fonts, H) \
     PREFS_INNER_FRAME(CTL, Fonts) \
@@ -183,10 +219,12 @@ namespace orvelle {
         "This setting controls the relative layering of this widget. You may use it to place it on " \
         "top of other windows or underneath. ", 0) \
     ARR(lblWindowTab2, lblWindowTab, 2, Label, fraWindowInner, 0, PX(88), PX(160), PX(17), "Opacity:", R) \
-    CTL(sliOpacity, Slider, fraWindowInner, PX(160), PX(80), PX(380), PX(30), "", 0) \
-    ARR(lblWindowTab3, lblWindowTab, 3, Label, fraWindowInner, PX(153), PX(112), PX(40), PX(17), "20%", C) \
+    CTL(sliOpacity, Slider, fraWindowInner, PX(kOpacityScale.left), PX(80), PX(kOpacityScale.width), PX(30), "", 0) \
+    PREFS_SLIDER_LABEL(ARR, lblWindowTab3, lblWindowTab, 3, fraWindowInner, kOpacityScale, PREFS_OPACITY_LOW, "%", \
+                       112, 40) \
     ARR(lblWindowTab4, lblWindowTab, 4, Label, fraWindowInner, PX(320), PX(112), PX(60), PX(17), "Opacity", C) \
-    ARR(lblWindowTab5, lblWindowTab, 5, Label, fraWindowInner, PX(505), PX(112), PX(40), PX(17), "100%", C) \
+    PREFS_SLIDER_LABEL(ARR, lblWindowTab5, lblWindowTab, 5, fraWindowInner, kOpacityScale, PREFS_OPACITY_HIGH, "%", \
+                       112, 40) \
     ARR(lblWindowTab6, lblWindowTab, 6, Label, fraWindowInner, PX(168), PX(134), PX(370), PX(17), \
         "Set the program transparency level. *", 0) \
     CTL(chkIgnoreMouse, CheckBox, fraWindowInner, PX(168), PX(162), PX(370), PX(20), "Ignore Mouse *", 0) \
@@ -219,14 +257,15 @@ namespace orvelle {
     CTL(btnFacebook, Button, fraAbout, PX(440), PX(46), PX(104), PX(23), "&Facebook", 0) \
     CTL(btnUpdate, Button, fraAbout, PX(440), PX(72), PX(104), PX(23), "&Update", 0) \
     CTL(btnAboutDebugInfo, Button, fraAbout, PX(440), PX(98), PX(104), PX(23), "Debug &Info.", 0) \
-    CTL(fraScrollbarCover, Frame, fraAbout, 7980, PX(132), 420, 6435, "", NB | H) \
+    CTL(fraScrollbarCover, Frame, fraAbout, prefsLayout::tabRowEnd - prefsLayout::coverFromRight, PX(132), 420, 6435, \
+        "", NB | H) \
     CTL(txtAboutText, TextBox, fraAbout, PX(10), PX(132), PX(542), 6435, kBuiltInAboutText, ML | RO) \
     /* Below the pages. */ \
-    CTL(btnHelp, Button, form, 240, 4722, 1200, 360, "Help", 0) \
+    CTL(btnHelp, Button, form, commandRow.helpLeft, commandTop, commandW, commandH, "Help", 0) \
     CTL(lblAsterix, Label, form, 1560, 4782, 4500, 255, "All controls marked with a * take effect immediately.", 0) \
     CTL(chkEnableResizing, CheckBox, form, 1560, 4752, 3000, 300, "Enable Corner Resize", H) \
-    CTL(btnSave, Button, form, 6220, 4722, 1200, 360, "&Save", 0) \
-    CTL(btnCancel, Button, form, 7470, 4722, 1200, 360, "&Close", 0)
+    CTL(btnSave, Button, form, commandRow.saveLeft, commandTop, commandW, commandH, "&Save", 0) \
+    CTL(btnCancel, Button, form, commandRow.cancelLeft, commandTop, commandW, commandH, "&Close", 0)
 
 enum class PrefsControl : int {
     form = -1,

@@ -10,10 +10,12 @@
 
 namespace orvelle {
 
-constexpr int kPrefsAspectHeight = 11055;  // height : width kept while resizing
-constexpr int kPrefsAspectWidth = 9090;
+// The window's width while corner resizing is off.
 constexpr int kPrefsLockedWidth = 9090;
 constexpr int kPrefsLowestLockedWidth = 9085;  // narrower than this snaps back to the locked width
+// Height : width kept while resizing: the design window's, the About page at the locked width.
+constexpr int kPrefsAspectHeight = 11055;
+constexpr int kPrefsAspectWidth = kPrefsLockedWidth;
 
 // The locked width for a width the window was given: above 9090 or below 9085 becomes 9090.
 int fixedModeWidth(int width);

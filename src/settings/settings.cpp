@@ -5,6 +5,7 @@
 #include "util/errors.h"
 #include "util/files.h"
 #include "settings/ini_text.h"
+#include "util/kernel_handles.h"
 #include "util/wide.h"
 
 #include <windows.h>
@@ -46,15 +47,9 @@ std::string ansiEncode(const std::wstring& text) {
 
 const AnsiCodec kSystemAnsi{ansiDecode, ansiEncode};
 
-struct CloseKernelHandle {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using KernelHandle = std::unique_ptr<void, CloseKernelHandle>;
-
 KernelHandle openFile(const std::wstring& path, DWORD access, DWORD disposition) {
-    HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return KernelHandle(h == INVALID_HANDLE_VALUE ? nullptr : h);
+    return KernelHandle(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // One lock for every copy of the program that uses the same file: a named mutex whose name comes from
@@ -251,12 +246,12 @@ std::string readSettingDirect(SettingField field) {
 
 void savestring(HKEY root, const std::string& subkey, const std::string& valueName, const std::string& data) {
     guarded(where("savestring"), [&] {
-        HKEY key = nullptr;
-        if (RegCreateKeyW(root, toWide(subkey).c_str(), &key) != ERROR_SUCCESS) return;
+        HKEY opened = nullptr;
+        if (RegCreateKeyW(root, toWide(subkey).c_str(), &opened) != ERROR_SUCCESS) return;
+        const RegistryKey key(opened);
         const std::wstring wide = toWide(data);
-        RegSetValueExW(key, toWide(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+        RegSetValueExW(key.get(), toWide(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
                        static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(key);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/errors.h"
 #include "util/files.h"
+#include "util/kernel_handles.h"
 #include "util/on_demand.h"
 #include "util/path_rules.h"
 #include "util/wide.h"
@@ -69,14 +70,15 @@ void chooseTargetFile(const std::string& currentPath, std::string& chosenFile, H
 void LoadFileToTB(TextHolder& box, const std::string& path, bool append) {
     guarded({"LoadFileToTB", ModuleKind::Module, "Module1"}, [&] {
         if (!fFExists(path)) return;
-        HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) throw AppError(errFileNotFound, "File not found");
         std::string content;
-        char buffer[8192];
-        DWORD got = 0;
-        while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) content.append(buffer, got);
-        CloseHandle(file);
+        {
+            const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!file) throw AppError(errFileNotFound, "File not found");
+            char buffer[8192];
+            DWORD got = 0;
+            while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) content.append(buffer, got);
+        }
         // A multi-line box breaks lines only at CR LF.
         std::string shown;
         shown.reserve(content.size() + content.size() / 16);

@@ -60,6 +60,7 @@ cfMain::~cfMain() {
 
 void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& caption) {
     planetForm = std::make_unique<canvas::Form>(caption, 1200, 1200);
+    planetForm->setModule(where);
     planet_ = std::make_unique<cwPlanet>();
     planetForm->add(planet_->Widget(), "planet widget", 0, 0, 1000, 1000);
     planetWidget = planet_.get();
@@ -81,6 +82,7 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     const MonitorRect work = primaryWorkArea();
     aboutForm = std::make_unique<canvas::Form>(caption, 350, 675,
                                                win::scaleToFit(win::scaleFactor(), 675, work.bottom - work.top));
+    aboutForm->setModule(where);
     about_ = std::make_unique<cwAbout>();
     aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
     aboutWidget = about_.get();

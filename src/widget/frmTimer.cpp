@@ -44,8 +44,10 @@ static HWND makeDisplayWatch() {
     const wchar_t* cls = L"OrvelleDisplayWatch";
     win::registerClass(cls, win::proc<displayWatchProc>, 0);
     // Never shown, and no owner: broadcasts reach unowned top-level windows, hidden ones included.
-    return CreateWindowExW(WS_EX_TOOLWINDOW, cls, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    const HWND watch = CreateWindowExW(WS_EX_TOOLWINDOW, cls, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    win::reportAs(watch, &where);
+    return watch;
 }
 
 static FileStamp stampOf(const std::string& file) {

@@ -1,6 +1,7 @@
 #include "widget/planet_rules.h"
 
 #include "settings/numbers.h"
+#include "window/keys.h"
 
 namespace orvelle {
 
@@ -44,10 +45,10 @@ std::string expandDblClickCommand(std::string command, const std::string& userPr
 }
 
 KeyOutcome keyPressOutcome(int keyCode, int shiftMask) {
-    constexpr int kShiftKey = 16, kF5 = 116, kShiftBit = 1;
+    constexpr int kShiftKey = 16, kF5 = 116;
     // Only Shift arms the double-click's other action: Alt (pressed to Alt+Tab away) or Ctrl (held for
     // the wheel) must not turn the next plain double-click into opening a file.
-    return {keyCode == kShiftKey || (shiftMask & kShiftBit) != 0, keyCode == kF5};
+    return {keyCode == kShiftKey || (shiftMask & win::shiftBit) != 0, keyCode == kF5};
 }
 
 }  // namespace orvelle

@@ -1,7 +1,6 @@
 #include "window/edge.h"
 
 #include "util/errors.h"
-#include "util/wide.h"
 
 #include <string>
 #include <vector>
@@ -23,20 +22,32 @@ MessageHook& hook() {
     return h;
 }
 
+const wchar_t kModuleProperty[] = L"Orvelle.Module";
+
+// The module of the window itself, else of the top-level window it lies in (a control of a form).
+const orvelle::ModuleOf& moduleOf(HWND hwnd) {
+    for (HWND h : {hwnd, hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr})
+        if (const HANDLE named = h ? GetPropW(h, kModuleProperty) : nullptr)
+            return *static_cast<const orvelle::ModuleOf*>(named);
+    return kWindowModule;
+}
+
 }  // namespace
 
-// The window's class names the module in the report: it tells which window's handler failed.
+void reportAs(HWND hwnd, const orvelle::ModuleOf* module) {
+    if (!hwnd) return;
+    if (module) SetPropW(hwnd, kModuleProperty, HANDLE(module));
+    else RemovePropW(hwnd, kModuleProperty);
+}
+
 void reportFault(HWND hwnd) {
     int number = 0;
     std::string description;
     orvelle::describeCurrentException(number, description);
     if (reporting) return;  // reported already; a box per repetition would bury the user
-    wchar_t cls[64] = L"modWindow";  // work run after the handlers belongs to no window
-    if (hwnd) GetClassNameW(hwnd, cls, 64);
-    const std::string module = orvelle::toUtf8(cls);
     reporting = true;
     try {
-        orvelle::reportError({"WindowProc", orvelle::ModuleKind::Form, module.c_str()}, number, description);
+        orvelle::reportError(moduleOf(hwnd)("WindowProc"), number, description);
     } catch (...) {
     }
     reporting = false;

@@ -2,6 +2,8 @@
 // The safe edge: every window procedure of the program is entered through `enter`, so nothing thrown
 // in a handler unwinds through the system's frames (with this toolchain that ends the process). What
 // a handler throws is reported once, in the program's error box, and the message gets a sane answer.
+#include "util/error_text.h"
+
 #include <functional>
 
 #include <windows.h>
@@ -22,6 +24,14 @@ LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 // Reports what is being thrown, as the edge does; for a handler that runs several jobs and carries
 // on after a failing one. Call it from a catch block.
 void reportFault(HWND hwnd);
+
+// The report names the module whose handler failed, as the program's own procedures name theirs: the
+// form a window belongs to (the one it is, or the one it lies in), never a Windows class. A window of
+// no form, and work run after the handlers, belong to the window base itself.
+constexpr orvelle::ModuleOf kWindowModule{orvelle::ModuleKind::Module, "modWindow"};
+// From now on `hwnd` and the windows inside it report as `module`, which outlives the window; null
+// forgets it (before the window goes).
+void reportAs(HWND hwnd, const orvelle::ModuleOf* module);
 
 // How many handlers are running now, nested (a handler that runs a modal loop, a message box or a
 // menu, counts while the loop's own messages are handled).

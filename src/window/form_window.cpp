@@ -6,7 +6,7 @@
 namespace win {
 
 FormWindow::FormWindow(const wchar_t* className, UINT classStyle, HBRUSH background, std::wstring caption)
-    : className_(className), caption_(std::move(caption)) {
+    : className_(className), caption_(std::move(caption)), module_(kWindowModule) {
     registerClass(className, &proc<&FormWindow::route>, classStyle, background);
 }
 
@@ -19,6 +19,7 @@ void FormWindow::build() const {
     window_.reset(CreateWindowExW(s.exStyle, className_, caption_.c_str(), s.style, s.rect.left, s.rect.top,
                                   s.rect.right - s.rect.left, s.rect.bottom - s.rect.top, s.owner, nullptr,
                                   GetModuleHandleW(nullptr), const_cast<FormWindow*>(this)));
+    reportAs(window_.get(), &module_);
 }
 
 HWND FormWindow::hwnd() const {
@@ -36,6 +37,7 @@ void FormWindow::unhook() const {
 // Unhooked first: the destruction that follows is the form's own, not one behind its back.
 void FormWindow::destroyWindow() {
     unhook();
+    reportAs(window_.get(), nullptr);
     window_.reset();
 }
 
@@ -56,6 +58,7 @@ LRESULT CALLBACK FormWindow::route(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_NCDESTROY: {
         const LRESULT r = form->handle(msg, wp, lp);
+        reportAs(hwnd, nullptr);
         // Gone already: the owner lets it go rather than destroy it again.
         form->window_.release();
         form->windowLost();

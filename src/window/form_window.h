@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "util/error_text.h"
 #include "window/handles.h"
 
 namespace win {
@@ -30,6 +31,10 @@ public:
     HWND hwnd() const;
     // Whether the window exists now: asking builds nothing.
     bool hasWindow() const { return bool(window_); }
+
+    // The module a fault in the window, or in a control inside it, is reported as: the form's own, as
+    // its procedures name it. Until a form names one, the window base's.
+    void setModule(const orvelle::ModuleOf& module) { module_ = module; }
 
 protected:
     // Registers the class once per process; builds no window: a form that is only prepared costs
@@ -62,6 +67,7 @@ private:
 
     const wchar_t* className_;
     std::wstring caption_;
+    orvelle::ModuleOf module_;
     mutable Window window_;
 };
 

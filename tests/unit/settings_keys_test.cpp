@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 
 using namespace orvelle;
 
@@ -14,7 +15,8 @@ struct ExpectedKey {
 };
 constexpr AtStart R = AtStart::read, Z = AtStart::setZero, N = AtStart::notRead;
 
-// The order matters: later keys are read after earlier ones have been applied.
+// As the file spells them, in the order the start-up reads them: a row of the key table whose name is
+// misspelt, whose default is wrong or which stands out of place fails here.
 const ExpectedKey kExpected[] = {
     {"startup", "1", R},           {"gaugeFunctions", "1", R},     {"planetSelection", "0", R},
     {"enableTooltips", "1", R},    {"enableBalloonTooltips", "1", R}, {"showTaskbar", "0", R},
@@ -67,6 +69,26 @@ TEST(ValidateInputs, FillsEachEmptyValueWithItsDefaultOnly) {
     for (size_t i = 0; i < kSettingKeyCount; ++i) {
         SCOPED_TRACE(kExpected[i].name);
         EXPECT_EQ(s.*kSettingKeys[i].field, kExpected[i].defaultValue ? kExpected[i].defaultValue : "");
+    }
+}
+
+// Default filling is no sequence: a key's fill looks at its own value alone and puts in a constant. With
+// its neighbours all empty or all set, an empty key gets the same default and no neighbour changes, so
+// the order the keys are filled in cannot change the outcome.
+TEST(ValidateInputs, EachKeyIsFilledFromItsOwnValueAloneSoNoOrderMatters) {
+    ASSERT_EQ(kSettingKeyCount, std::size(kExpected));
+    for (const char* neighbours : {"", "set"}) {
+        for (size_t i = 0; i < kSettingKeyCount; ++i) {
+            SCOPED_TRACE(std::string(kExpected[i].name) + " among neighbours \"" + neighbours + "\"");
+            Settings s;
+            for (size_t j = 0; j < kSettingKeyCount; ++j) s.*kSettingKeys[j].field = neighbours;
+            s.*kSettingKeys[i].field = "";
+            validateInputs(s);
+            EXPECT_EQ(s.*kSettingKeys[i].field, kExpected[i].defaultValue ? kExpected[i].defaultValue : "");
+            if (*neighbours)
+                for (size_t j = 0; j < kSettingKeyCount; ++j)
+                    if (j != i) EXPECT_EQ(s.*kSettingKeys[j].field, neighbours) << kExpected[j].name;
+        }
     }
 }
 

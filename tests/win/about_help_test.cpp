@@ -176,8 +176,7 @@ TEST_F(HelpPicture, ShownLargerComesFromTheDoubleSizeCopy) {
     ASSERT_FALSE(two.empty());
     const PictureBytes picture{one.data(), one.size()}, larger{two.data(), two.size()}, junk{"junk", 4};
     // The pixels of a picture made at `shown`, top-down 32-bit rows.
-    const auto pixels = [](HBITMAP made, SIZE shown) {
-        win::Bitmap owned(made);
+    const auto pixels = [](win::Bitmap owned, SIZE shown) {
         std::vector<uint32_t> px(size_t(shown.cx) * shown.cy);
         BITMAPINFO bi = {};
         bi.bmiHeader = {sizeof bi.bmiHeader, shown.cx, -shown.cy, 1, 32, BI_RGB};
@@ -195,7 +194,7 @@ TEST_F(HelpPicture, ShownLargerComesFromTheDoubleSizeCopy) {
     const auto stretched = pixels(helpPictureAt(twice, design, picture, {}), twice);
     EXPECT_NE(stretched, twiceAsItIs);
     EXPECT_EQ(pixels(helpPictureAt(twice, design, picture, junk), twice), stretched);
-    EXPECT_EQ(helpPictureAt(design, design, junk, junk), nullptr);
+    EXPECT_EQ(helpPictureAt(design, design, junk, junk).get(), nullptr);
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 #include "support.h"
 #include "window/dpi.h"
 
+#include "forms/controls.h"
 #include "menu/commands.h"
 #include "menu/menuForm.h"
 #include "panels/cwAbout.h"
 #include "panels/helpForm.h"
 #include "placement/screen.h"
 #include "util/shell.h"
+#include "window/edge.h"
 
+#include <commctrl.h>
 #include <objbase.h>
+
+#include <memory>
 
 using namespace orvelle;
 using namespace wintest;
@@ -215,6 +220,86 @@ TEST_F(ClosePaths, WidgetWindowDestroyedFromOutsideComesBackWhereItWas) {
     EXPECT_TRUE(ex & WS_EX_APPWINDOW);  // still with its taskbar button
     EXPECT_TRUE(ex & WS_EX_TOPMOST);    // and still on top
     EXPECT_TRUE(ex & WS_EX_LAYERED);
+}
+
+// A form of native controls destroyed from outside comes back on its next use with every control,
+// each showing what it showed, with their tooltips and the dialog keyboard; and letting such a form go
+// builds no window just to take it down again.
+TEST_F(ClosePaths, AControlFormDestroyedFromOutsideComesBackWithItsControls) {
+    using forms::Kind;
+    auto owned = std::make_unique<forms::ControlForm>("rebuilt", WS_OVERLAPPEDWINDOW, 0);
+    forms::ControlForm& form = *owned;
+    forms::Control& frame = form.add(Kind::Frame, "fraBox", -1, nullptr, 0, 0, 6000, 3000, "Box");
+    forms::Control& check = form.add(Kind::CheckBox, "chkOn", -1, &frame, 150, 300, 2000, 300, "On");
+    forms::Control& list = form.add(Kind::ComboBox, "cmbList", -1, &frame, 150, 700, 2000, 300, "");
+    forms::Control& text = form.add(Kind::TextBox, "txtText", -1, &frame, 150, 1100, 2000, 300, "");
+    forms::Control& slider = form.add(Kind::Slider, "sliValue", -1, &frame, 150, 1500, 3000, 450, "");
+    forms::Control& hidden = form.add(Kind::Label, "lblHidden", -1, nullptr, 0, 3100, 2000, 300, "Hidden");
+    forms::Control& off = form.add(Kind::Button, "btnOff", -1, nullptr, 2100, 3100, 1200, 360, "Off");
+    check.setValue(1);
+    list.addItem("one");
+    list.addItem("two");
+    list.setListIndex(1);
+    text.setText("typed");
+    slider.setRange(0, 50);
+    slider.setValue(30);
+    hidden.setVisible(false);
+    off.setEnabled(false);
+    off.setToolTipText("a tip");
+    frame.setBorderStyle(0);
+    int closes = 0, clicks = 0;
+    form.onClose = [&] { ++closes; };
+    check.onClick = [&] { ++clicks; };
+    form.show();
+    pumpMessages();
+
+    DestroyWindow(form.hwnd());
+    EXPECT_FALSE(form.hasWindow());
+    form.show();
+    const HWND now = form.hwnd();
+    ASSERT_TRUE(IsWindow(now));
+    for (forms::Control* c : {&frame, &check, &list, &text, &slider, &hidden, &off}) {
+        SCOPED_TRACE(c->name());
+        ASSERT_TRUE(IsWindow(c->hwnd()));
+        EXPECT_EQ(GetAncestor(c->hwnd(), GA_ROOT), now);
+    }
+    EXPECT_EQ(GetParent(check.hwnd()), frame.hwnd()) << "still inside its frame";
+    RECT inFrame = {};
+    GetWindowRect(check.hwnd(), &inFrame);
+    MapWindowPoints(nullptr, frame.hwnd(), reinterpret_cast<POINT*>(&inFrame), 2);
+    EXPECT_EQ(inFrame.left, win::twipsToPixels(150));
+    EXPECT_EQ(inFrame.top, win::twipsToPixels(300));
+    EXPECT_EQ(SendMessageW(check.hwnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(check.caption(), "On");
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.listText(0), "one");
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(text.text(), "typed");
+    EXPECT_EQ(SendMessageW(slider.hwnd(), TBM_GETRANGEMAX, 0, 0), 50);
+    EXPECT_EQ(SendMessageW(slider.hwnd(), TBM_GETPOS, 0, 0), 30);
+    EXPECT_TRUE(IsWindowVisible(check.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(hidden.hwnd()));
+    EXPECT_FALSE(IsWindowEnabled(off.hwnd()));
+    EXPECT_EQ(frame.borderStyle(), 0);
+    const HWND tip = form.toolTipWindow();
+    ASSERT_TRUE(IsWindow(tip));
+    EXPECT_EQ(GetWindow(tip, GW_OWNER), now);
+    EXPECT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+
+    // The new windows are the controls': a click reaches its handler, Escape the form's close.
+    SendMessageW(check.hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(check.value(), 0);
+    MSG escape = {check.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(forms::preTranslateFormMessage(escape));
+    EXPECT_EQ(closes, 1);
+
+    DestroyWindow(form.hwnd());
+    int built = 0;
+    win::setMessageHook([&](HWND, UINT msg, WPARAM, LPARAM) { built += msg == WM_NCCREATE; });
+    owned.reset();
+    win::setMessageHook(nullptr);
+    EXPECT_EQ(built, 0) << "a window was built only to be taken down";
 }
 
 TEST_F(ClosePaths, HiddenAboutWindowDestroyedFromOutsideIsBuiltOnNextUse) {

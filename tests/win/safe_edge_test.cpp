@@ -4,6 +4,10 @@
 
 #include "forms/controls.h"
 #include "menu/commands.h"
+#include "menu/menuForm.h"
+#include "panels/helpForm.h"
+#include "prefs/planetPrefs.h"
+#include "widget/cfMain.h"
 #include "util/error_text.h"
 #include "window/edge.h"
 
@@ -29,37 +33,44 @@ protected:
             if (h == target && m == msg) throw orvelle::AppError(orvelle::errTypeMismatch, "Type mismatch");
         });
     }
-    std::string reportFor(const char* windowClass) const {
-        return std::string("Error 13 (Type mismatch) in procedure WindowProc of Form ") + windowClass;
+    // `module` as the report names it: its kind and name ("Form planetPrefs").
+    std::string reportFor(const char* module) const {
+        return std::string("Error 13 (Type mismatch) in procedure WindowProc of ") + module;
     }
 };
 
 // One window of each procedure the program registers or subclasses: a drawing form, a plain form, a
-// form with native controls (subclassed), its frame and the loop's own window.
+// form with native controls (subclassed), its frame and the loop's own window. Each reports the module
+// it belongs to, a control its form's, and a window of no form the window base's; never its class.
 TEST_F(SafeEdge, EveryKindOfWindowReportsOnceAndAnswersZero) {
     canvas::Form drawing("edge", 40, 40);
     forms::Form plain("edge", WS_OVERLAPPEDWINDOW, 0);
     forms::ControlForm controls("edge", WS_OVERLAPPEDWINDOW, 0);
+    drawing.setModule({ModuleKind::ClassModule, "cfEdge"});
+    plain.setModule({ModuleKind::Form, "frmPlain"});
+    controls.setModule({ModuleKind::Form, "frmControls"});
     forms::Control& button = controls.add(forms::Kind::Button, "btnEdge", -1, nullptr, 0, 0, 900, 300, "Edge");
     forms::Control& frame = controls.add(forms::Kind::Frame, "fraEdge", -1, nullptr, 0, 400, 900, 900, "Frame");
+    forms::Control& inFrame = controls.add(forms::Kind::CheckBox, "chkEdge", -1, &frame, 100, 300, 600, 300, "In");
     canvas::runSoon([] {});  // the loop's window exists from its first job
     struct Case {
         HWND hwnd;
-        const char* cls;
-    } cases[] = {{drawing.hwnd(), "OrvelleCanvasForm"},
-                 {plain.hwnd(), "OrvelleForm"},
-                 {button.hwnd(), "Button"},
-                 {frame.hwnd(), "OrvelleFrame"},
-                 {FindWindowExW(HWND_MESSAGE, nullptr, L"OrvelleTimers", nullptr), "OrvelleTimers"}};
+        const char* module;
+    } cases[] = {{drawing.hwnd(), "Class Module cfEdge"},
+                 {plain.hwnd(), "Form frmPlain"},
+                 {button.hwnd(), "Form frmControls"},
+                 {frame.hwnd(), "Form frmControls"},
+                 {inFrame.hwnd(), "Form frmControls"},
+                 {FindWindowExW(HWND_MESSAGE, nullptr, L"OrvelleTimers", nullptr), "Module modWindow"}};
     pumpMessages();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.cls);
+        SCOPED_TRACE(c.module);
         ASSERT_TRUE(IsWindow(c.hwnd));
         boxes.clear();
         throwOn(c.hwnd, kProbe);
         EXPECT_EQ(SendMessageW(c.hwnd, kProbe, 1, 2), 0);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, reportFor(c.cls));
+        EXPECT_EQ(boxes[0].text, reportFor(c.module));
         EXPECT_EQ(boxes[0].style, unsigned(MB_OK));
         // The window lives on and answers its next message as before.
         win::setMessageHook(nullptr);
@@ -73,6 +84,7 @@ TEST_F(SafeEdge, EveryKindOfWindowReportsOnceAndAnswersZero) {
 // exception would unwind through the system's frames and end this test program.
 TEST_F(SafeEdge, AFaultInsideTheLoopLeavesTheLoopRunning) {
     forms::Form plain("edge", WS_OVERLAPPEDWINDOW, 0);
+    plain.setModule({ModuleKind::Form, "frmPlain"});
     throwOn(plain.hwnd(), kProbe);
     bool after = false;
     canvas::runSoon([&] {
@@ -85,13 +97,15 @@ TEST_F(SafeEdge, AFaultInsideTheLoopLeavesTheLoopRunning) {
     canvas::runMessageLoop();
     EXPECT_TRUE(after) << "the loop ran on after the fault";
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, reportFor("OrvelleForm"));
+    EXPECT_EQ(boxes[0].text, reportFor("Form frmPlain"));
 }
 
 // The report box runs a loop of its own, which may meet the same fault again (a paint, a timer): that
 // is not reported again. And a paint whose handler failed is not asked for again and again.
 TEST_F(SafeEdge, ARepeatedFaultWhileTheReportIsOpenShowsNoSecondBoxAndAFailedPaintIsDone) {
     forms::Form plain("edge", WS_OVERLAPPEDWINDOW, 0);
+    // A client area to paint: a window of no height gets a paint only when its first one comes late.
+    plain.setSize(3000, 2000);
     plain.show();
     pumpMessages();
     throwOn(plain.hwnd(), kProbe);
@@ -119,7 +133,38 @@ TEST_F(SafeEdge, AFailingQueuedJobIsReportedAndTheNextOneStillRuns) {
     pumpMessages();
     EXPECT_TRUE(second);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Error 9 (Subscript out of range) in procedure WindowProc of Form OrvelleTimers");
+    EXPECT_EQ(boxes[0].text, "Error 9 (Subscript out of range) in procedure WindowProc of Module modWindow");
+}
+
+// The program's own windows, and the controls inside them, name the form whose handler failed, as its
+// procedures name themselves: a slider of the preferences is the preferences' (not "msctls_trackbar32").
+TEST_F(SafeEdge, EachWindowOfTheProgramReportsAsItsForm) {
+    startWidget();
+    PlanetPrefs& prefs = loadedPrefs();
+    const struct {
+        const char* what;
+        HWND hwnd;
+        const char* module;
+    } cases[] = {
+        {"the size slider", prefs.ctl(PrefsControl::sliGaugeSize).hwnd(), "Form planetPrefs"},
+        {"a list on a page", prefs.ctl(PrefsControl::cmbWindowLevel).hwnd(), "Form planetPrefs"},
+        {"a label", prefs.ctl(PrefsControl::lblGitHub).hwnd(), "Form planetPrefs"},
+        {"the preferences window", prefs.hwnd(), "Form planetPrefs"},
+        {"the help window", helpForm().hwnd(), "Form helpForm"},
+        {"the menu's window", menuForm().hwnd(), "Form menuForm"},
+        {"the widget window", widgetWindow().hwnd(), "Class Module cfMain"},
+        {"the about window", aboutWindow().hwnd(), "Class Module cfMain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(IsWindow(c.hwnd));
+        boxes.clear();
+        throwOn(c.hwnd, kProbe);
+        SendMessageW(c.hwnd, kProbe, 0, 0);
+        win::setMessageHook(nullptr);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, reportFor(c.module));
+    }
 }
 
 // Quit asked from inside a handler of the widget window deletes nothing until that handler has
