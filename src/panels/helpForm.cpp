@@ -50,7 +50,9 @@ std::unique_ptr<Decoded> decoded(const PictureBytes& bytes) {
     return out;
 }
 
-// The picture travels inside the executable, so the help can never lose it.
+// The picture travels inside the executable, so the help can never lose it. Its double-size copy, read
+// only above 100 percent, lies beside the program with the other pictures: carried inside, it would make
+// every start load a quarter of a megabyte more.
 PictureBytes resourceBytes(const wchar_t* name) {
     HRSRC res = FindResourceW(nullptr, name, MAKEINTRESOURCEW(10) /*RT_RCDATA*/);
     if (!res) return {};
@@ -103,8 +105,9 @@ HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     const SIZE design = size_;
     size_ = {win::scaledPixels(design.cx), win::scaledPixels(design.cy)};
     const bool larger = win::scaleFactor() > 1;
-    picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"),
-                             larger ? resourceBytes(L"HELPIMAGE2X") : PictureBytes{});
+    const std::string largerBytes =
+        larger ? readFileBytes(programFolder() + "\\resources\\images\\help-2x.jpg").value_or("") : std::string();
+    picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"), {largerBytes.data(), largerBytes.size()});
     RECT r = {0, 0, size_.cx, size_.cy};
     AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
     setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));

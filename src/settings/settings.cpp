@@ -86,17 +86,6 @@ private:
     bool held_ = false;
 };
 
-// The file's bytes as they are now; std::nullopt when there is no file to read.
-std::optional<std::string> readBytes(const std::wstring& path) {
-    const KernelHandle file = openFile(path, GENERIC_READ, OPEN_EXISTING);
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char chunk[16 * 1024];
-    DWORD got = 0;
-    while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-    return bytes;
-}
-
 // The new text goes to a copy beside the file, reaches the disk, and only then takes the file's place in
 // one step: a reader sees the old file or the new one, and a crash leaves one of the two whole.
 bool replaceWhole(const std::wstring& path, const std::string& bytes) {
@@ -142,7 +131,7 @@ StoreCounts storeCounts() { return counts; }
 std::optional<ProfileSection> readStoredSection(const std::string& section, const std::string& file) {
     const std::wstring path = toWide(file);
     const FileLock lock(path);
-    const std::optional<std::string> bytes = readBytes(path);
+    const std::optional<std::string> bytes = readFileBytes(file);
     if (!bytes) return std::nullopt;
     return IniText(*bytes, kSystemAnsi).section(toWide(section));
 }
@@ -165,7 +154,7 @@ bool commitKeys(const std::string& section, const std::string& file, const std::
             reportUnsavedSettings(file);
             return;
         }
-        IniText text(readBytes(path).value_or(std::string()), kSystemAnsi);
+        IniText text(readFileBytes(file).value_or(std::string()), kSystemAnsi);
         std::vector<IniWrite> edits;
         for (const KeyWrite& w : writes)
             edits.push_back(IniWrite{toWide(w.key), w.value ? std::optional<std::wstring>(toWide(*w.value)) : std::nullopt});

@@ -1,5 +1,6 @@
 #include "util/files.h"
 
+#include "util/kernel_handles.h"
 #include "util/wide.h"
 
 #include <windows.h>
@@ -52,6 +53,18 @@ std::string fSpecialFolder(int csidl) {
     std::string s = toUtf8(buf);
     if (!s.empty() && s.back() == '\\') s.pop_back();
     return s;
+}
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+    const KernelHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[16 * 1024];
+    DWORD got = 0;
+    while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+    return bytes;
 }
 
 }  // namespace orvelle
