@@ -24,13 +24,17 @@ public:
     // when one is named and can be read, is what drawing larger than the picture resamples from.
     bool add(const std::string& key, const std::string& path, const std::string& largerPath = "");
     const Pixmap* get(const std::string& key) const;  // the picture at its own size
-    // The image at a given size, resampled once and kept until another size is asked for.
+    // The image at a given size, resampled once and kept until another size is asked for. While an
+    // image is in draft (its size changing step after step) a new size is scaled quickly instead, and the
+    // filtered resample waits until the draft ends: the picture then comes out as if never drafted.
     const Pixmap* scaled(const std::string& key, int width, int height);
+    void setDraft(const std::string& key, bool on);
     void clear();
 
 private:
     struct Entry {
         Pixmap original, larger, sized, scratch;
+        bool draft = false, sizedIsDraft = false;
     };
     std::map<std::string, Entry> entries_;
 };

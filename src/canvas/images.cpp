@@ -54,9 +54,22 @@ const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
     const bool fromLarger = e.larger.width > 0 && (width > e.original.width || height > e.original.height);
     const Pixmap& source = fromLarger ? e.larger : e.original;
     if (width == source.width && height == source.height) return &source;
-    if (e.sized.width != width || e.sized.height != height)
+    const bool sameSize = e.sized.width == width && e.sized.height == height;
+    if (e.draft) {
+        if (!sameSize) {
+            nearestInto(source, width, height, e.sized);
+            e.sizedIsDraft = true;
+        }
+    } else if (!sameSize || e.sizedIsDraft) {
         resampleInto(source, width, height, e.sized, e.scratch);
+        e.sizedIsDraft = false;
+    }
     return &e.sized;
+}
+
+void ImageList::setDraft(const std::string& key, bool on) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) it->second.draft = on;
 }
 
 void ImageList::clear() { entries_.clear(); }

@@ -136,6 +136,25 @@ void resampleInto(const Pixmap& src, int width, int height, Pixmap& dst, Pixmap&
     }
 }
 
+void nearestInto(const Pixmap& src, int width, int height, Pixmap& dst) {
+    if (width <= 0 || height <= 0 || src.width <= 0 || src.height <= 0) {
+        reshape(dst, 0, 0);
+        return;
+    }
+    reshape(dst, width, height);
+    // Centre to centre in 16.16 fixed point, as the filtered resample maps its pixels.
+    const int64_t stepX = (int64_t(src.width) << 16) / width, stepY = (int64_t(src.height) << 16) / height;
+    std::vector<int> column(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        column[size_t(x)] = std::min(src.width - 1, int((stepX / 2 + x * stepX) >> 16));
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(src.height - 1, int((stepY / 2 + y * stepY) >> 16));
+        const uint32_t* in = &src.pixels[size_t(sy) * src.width];
+        uint32_t* out = &dst.pixels[size_t(y) * width];
+        for (int x = 0; x < width; ++x) out[x] = in[column[size_t(x)]];
+    }
+}
+
 // All four premultiplied channels times a/255 at once, two channels per 32-bit lane, rounded exactly
 // (x * a + 128 + ((x * a + 128) >> 8)) >> 8, so opaque stays opaque.
 static inline uint32_t scaleChannels(uint32_t p, uint32_t a) {

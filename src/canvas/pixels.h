@@ -38,6 +38,9 @@ uint32_t premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 Pixmap resample(const Pixmap& src, int width, int height);
 // The same into `dst`, with `scratch` for the intermediate pass; both keep their memory between calls.
 void resampleInto(const Pixmap& src, int width, int height, Pixmap& dst, Pixmap& scratch);
+// A quick scale for pictures in motion: each pixel the nearest source pixel. Many times cheaper than the
+// filtered resample, and what it loses is not seen while the size keeps changing.
+void nearestInto(const Pixmap& src, int width, int height, Pixmap& dst);
 
 // Source-over of `src` at (x, y) with an extra alpha factor 0..255, clipped to `dst`.
 void blendOver(const PixelView& dst, const Pixmap& src, int x, int y, unsigned alpha);

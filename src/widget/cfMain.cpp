@@ -186,7 +186,7 @@ void Form_Unload() {
 
 void addImagesToImageList() {
     guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
-        canvas::images().add("planet", programFolder() + "\\Resources\\images\\orvelle.png");
+        canvas::images().add(kPlanetImage, programFolder() + "\\Resources\\images\\orvelle.png");
     });
 }
 

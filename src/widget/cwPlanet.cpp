@@ -19,6 +19,11 @@ cwPlanet::cwPlanet() : W(std::make_shared<canvas::Widget>()) {
     W->onMouseWheel = [this](int keys, int rot, int lines, float x, float y) { W_MouseWheel(keys, rot, lines, x, y); };
     W->onMouseDown = [this](int button, int shift, float x, float y) { W_MouseDown(button, shift, x, y); };
     sizeRest_.onTick = [this] { commitPendingSize(); };
+    draftRest_.onTick = [this] {
+        draftRest_.setEnabled(false);
+        canvas::images().setDraft(kPlanetImage, false);
+        W->refresh();
+    };
 }
 
 void cwPlanet::commitPendingSize() {
@@ -57,6 +62,9 @@ void cwPlanet::W_MouseWheel(int mouseKeys, int, int lineOffset, float, float) {
     guarded(where("W_MouseWheel"), [&] {
         auto zoom = wheelZoom(zoom_, zoomDirection_, mouseKeys, lineOffset, g.settings.ignoreMouse);
         if (!zoom) return;
+        canvas::images().setDraft(kPlanetImage, true);
+        draftRest_.setEnabled(false);
+        draftRest_.setEnabled(true);
         setZoom(*zoom);
         g.settings.gaugeSize = gaugeSizeText(zoom_);
         sizeRest_.setEnabled(false);  // each step starts the rest again
@@ -78,7 +86,7 @@ void cwPlanet::Draw(canvas::Context& cc, int, int, double mOpacity) {
     cc.translate(0, 0);
     cc.scale(zoom_, zoom_);
     cc.save();
-    cc.drawImage("planet", imageLeft_, imageTop_, kImageSize, kImageSize, mOpacity);
+    cc.drawImage(kPlanetImage, imageLeft_, imageTop_, kImageSize, kImageSize, mOpacity);
     cc.restore();
 }
 

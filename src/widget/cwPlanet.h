@@ -44,6 +44,10 @@ private:
     // The size is written once the wheel has rested this long: one commit for a turn of many steps.
     static constexpr unsigned kSizeRestMs = 500;
     canvas::Timer sizeRest_{kSizeRestMs, false};
+    // While the wheel turns the planet is scaled quickly; this long after the last step it is drawn again
+    // with the filtered resample, exactly as a size reached in one step would be.
+    static constexpr unsigned kDraftRestMs = 150;
+    canvas::Timer draftRest_{kDraftRestMs, false};
 };
 
 }  // namespace orvelle

@@ -6,6 +6,8 @@
 
 namespace orvelle {
 
+// The planet's key in the image list.
+constexpr const char kPlanetImage[] = "planet";
 constexpr double kZoomMin = 0.05, kZoomMax = 1.2, kZoomStep = 0.02;
 constexpr int kResizeKeyMask = 8;  // Ctrl alone: no other key, no mouse button
 constexpr int kImageLeft = 15, kImageTop = 27, kImageSize = 570;

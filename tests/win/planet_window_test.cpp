@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include "widget/cwPlanet.h"
+#include "widget/planet_rules.h"
 #include "window/dpi.h"
 
 #include <gdiplus.h>
@@ -188,6 +189,37 @@ TEST_F(PlanetWindow, BurstOfRepaintRequestsMakesOneFrame) {
     EXPECT_EQ(form.framesPresented(), before + 1);
     // The one frame shows the last request.
     EXPECT_EQ(windowRect().right - windowRect().left, 222);  // 570 at 39 percent
+}
+
+// While the wheel turns the planet is scaled quickly; once the wheel rests it is drawn with the filtered
+// resample, pixel for pixel what a size reached in one step shows.
+TEST_F(PlanetWindow, TheWheelDraftsAndTheRestingPictureIsTheFilteredOne) {
+    ASSERT_TRUE(loadPlanet());
+    startWidget({{"gaugeSize", "50"}});
+    widgetWindow().move(0, 0);
+    pumpMessages();
+    canvas::ImageList& list = canvas::images();
+    const canvas::Pixmap original = *list.get(kPlanetImage);
+    // The size the planet's picture is drawn at, as the widget's paint asks for it.
+    const auto drawnSide = [] { return int(std::lround(570 * planetWidget->Zoom() * win::scaleFactor())); };
+    for (int step = 0; step < 3; ++step)
+        SendMessageW(widgetWindow().hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(20, 20));
+    pumpMessages();
+    const int side = drawnSide();
+    const canvas::Pixmap filtered = canvas::resample(original, side, side);
+    const canvas::Pixmap* moving = list.scaled(kPlanetImage, side, side);
+    ASSERT_TRUE(moving);
+    EXPECT_NE(moving->pixels, filtered.pixels) << "the picture was not drafted while the wheel turned";
+    const DWORD until = GetTickCount() + 2000;
+    const int frames = widgetWindow().framesPresented();
+    while (GetTickCount() < until && widgetWindow().framesPresented() == frames) {
+        pumpMessages();
+        Sleep(10);
+    }
+    EXPECT_GT(widgetWindow().framesPresented(), frames) << "no frame once the wheel rested";
+    const canvas::Pixmap* resting = list.scaled(kPlanetImage, side, side);
+    ASSERT_TRUE(resting);
+    EXPECT_EQ(resting->pixels, filtered.pixels);
 }
 
 }  // namespace
