@@ -390,6 +390,9 @@ row "7. corner-resize step of 12 px, scaled and painted, ms" "$(prefs resize_ste
 row "8. Save of the preferences ($(runs_values "$work/commit" keys | tr -d ' ') keys, all changed), ms" "$(commit save_commit_ms)" "$(commit save_api_ms)"
 row "   Save with one value changed, ms" "$(commit save_one_commit_ms)" "$(commit save_one_api_ms)"
 row "9. one key written, one commit against one profile-API write, ms" "$(commit key_commit_ms)" "$(commit key_api_ms)"
+echo
+echo "sizes: planet.exe $(stat -c %s "$planet_exe") bytes (the goal: under 1 MiB, 1048576);" \
+  "packages: $(for f in "$root"/build/win/packages/*; do [ -f "$f" ] && printf '%s %s bytes; ' "$(basename "$f")" "$(stat -c %s "$f")"; done)"
 if [ "$m_cpu" = "0.0" ] || [ "$(median "${m_idle[@]}")" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
