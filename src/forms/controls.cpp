@@ -79,6 +79,25 @@ const OptionStyle kOptionStyles[] = {
     {Kind::Label, styleCentre, SS_CENTER, 0},
 };
 
+// Where a wrapping text box may break its lines: at blanks, as the system's own rule does. Wine's own
+// rule keeps a block of the heap as long as the text for every box it ever wrapped (it never frees the
+// breaks it worked out), so the About text would cost its length again at every opening of the window.
+int CALLBACK breakAtBlanks(LPWSTR text, int at, int length, int action) {
+    const auto blank = [&](int i) { return text[i] == L' ' || text[i] == L'\t' || text[i] == L'\r' || text[i] == L'\n'; };
+    switch (action) {
+    case WB_ISDELIMITER: return at >= 0 && at < length && blank(at);
+    case WB_LEFT:  // the start of the word before `at`
+        for (int i = at - 1; i > 0; --i)
+            if (blank(i - 1) && !blank(i)) return i;
+        return 0;
+    case WB_RIGHT:  // the start of the word after `at`
+        for (int i = at; i < length; ++i)
+            if (i > 0 && blank(i - 1) && !blank(i)) return i;
+        return length;
+    }
+    return 0;
+}
+
 // Where a control's window goes inside its container, in pixels.
 struct PixelBox {
     int left, top, width, height;
@@ -168,6 +187,8 @@ void Control::create(unsigned style, const std::string& caption) {
     }
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
     if (holds() == Holds::position) setRange(min_, max_);
+    if (kind_ == Kind::TextBox && (style & styleMultiLine))
+        SendMessageW(hwnd_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&breakAtBlanks));
 }
 
 void Control::place() {
