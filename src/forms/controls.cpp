@@ -36,7 +36,7 @@ const int kDropDownPixels = 160;
 
 }  // namespace
 
-void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int dpi) {
     if (!handler) return;
     int button = 0;
     switch (msg) {
@@ -45,7 +45,7 @@ void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = 4; break;
     }
     const int shift = ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-    handler(button, shift, float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
+    handler(button, shift, float(win::pixelsToTwipsAt(x, dpi)), float(win::pixelsToTwipsAt(y, dpi)));
 }
 
 const char* kindName(Kind kind) {
@@ -167,9 +167,9 @@ void Control::create(unsigned style, const std::string& caption) {
 }
 
 void Control::place() {
-    int h = win::twipsToPixels(height_);
+    int h = form_.twipsToPixels(height_);
     if (kind_ == Kind::ComboBox) h += kDropDownPixels;
-    SetWindowPos(hwnd_, nullptr, win::twipsToPixels(left_), win::twipsToPixels(top_), win::twipsToPixels(width_), h,
+    SetWindowPos(hwnd_, nullptr, form_.twipsToPixels(left_), form_.twipsToPixels(top_), form_.twipsToPixels(width_), h,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -327,7 +327,7 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     case WM_MOUSEMOVE: handler = &c->onMouseMove; break;
     default: return r;
     }
-    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.dpi());
     return r;
 }
 
@@ -375,7 +375,6 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     win::registerClass(kFrameClass, &win::proc<&Control::frameProc>, CS_DBLCLKS);
     win::registerClass(kImageClass, &win::proc<&Control::imageProc>, CS_DBLCLKS);
     win::addMessageFilter(&preTranslateFormMessage);
-    dpi_ = win::logicalDpi();
     tip_ = win::makeToolTip(0, hwnd());
     if (tip_) SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 400);
     SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
@@ -448,22 +447,33 @@ Control* ControlForm::byWindow(HWND h) const {
 int ControlForm::scaleWidth() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return win::pixelsToTwips(r.right - r.left);
+    return pixelsToTwips(r.right - r.left);
 }
 
 int ControlForm::scaleHeight() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return win::pixelsToTwips(r.bottom - r.top);
+    return pixelsToTwips(r.bottom - r.top);
 }
 
 void ControlForm::setClientHeight(int twips) {
-    RECT client = {}, outer = {};
+    RECT client = {};
     GetClientRect(hwnd(), &client);
-    GetWindowRect(hwnd(), &outer);
-    const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
-    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, win::twipsToPixels(twips) + frame,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    setClientPixels({client.right, twipsToPixels(twips)});
+}
+
+void ControlForm::dpiChanged(int was, const RECT& suggested) {
+    const Batch batch(*this);
+    // The fonts of the old DPI go once no control holds them any more.
+    auto oldFonts = std::move(fonts_);
+    fonts_.clear();
+    SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
+    std::vector<ControlPlacement> all;
+    all.reserve(controls_.size());
+    for (const auto& c : controls_)
+        all.push_back({c.get(), c->left_, c->top_, c->width_, true, c->height_, true, c->font_.size});
+    placeControls(all);
+    Form::dpiChanged(was, suggested);
 }
 
 ControlForm::Batch::~Batch() {
@@ -480,7 +490,7 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
     const std::string face = wanted.face.empty() ? kDefaultFace : wanted.face;
     const double points = wanted.size > 0 ? wanted.size : 8;
     // A character height in whole pixels: a drag through many fractional sizes makes few fonts.
-    const int height = -std::max(1, int(std::lround(points * dpi_ / 72.0)));
+    const int height = -std::max(1, int(std::lround(points * dpi() / 72.0)));
     const auto key = std::make_tuple(face, height, wanted.bold, wanted.italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
@@ -519,9 +529,9 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
     for (const auto& group : groups) {
         auto pixels = [this](const Control* c) {
-            int h = win::twipsToPixels(c->height_);
+            int h = twipsToPixels(c->height_);
             if (c->kind_ == Kind::ComboBox) h += kDropDownPixels;
-            return RECT{win::twipsToPixels(c->left_), win::twipsToPixels(c->top_), win::twipsToPixels(c->width_), h};
+            return RECT{twipsToPixels(c->left_), twipsToPixels(c->top_), twipsToPixels(c->width_), h};
         };
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
         for (const ControlPlacement* p : group.second) {
@@ -642,7 +652,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), dpi());
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -652,14 +662,14 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
             ReleaseCapture();
             POINT p = {short(LOWORD(lp)), short(HIWORD(lp))};
             MapWindowPoints(hwnd(), c->hwnd_, &p, 1);
-            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y);
+            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y, dpi());
         }
         return 0;
     case WM_CAPTURECHANGED:
         if (HWND(lp) != hwnd()) captured_ = nullptr;
         return 0;
     case WM_MOUSEMOVE:
-        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), dpi());
         return 0;
     }
     return Form::handle(msg, wp, lp);

@@ -125,11 +125,11 @@ void PlanetPrefs::Form_Resize() {
                                smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
-        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
-        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
+        const int nowW = twipsToPixels(width()), nowH = twipsToPixels(height());
+        const int wantW = d.setWidth ? twipsToPixels(d.width) : nowW;
+        const int wantH = d.setHeight ? twipsToPixels(d.height) : nowH;
         if (wantW == nowW && wantH == nowH) return;
-        setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
+        setSize(pixelsToTwips(wantW), pixelsToTwips(wantH));
         // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
         // handling of its own message, and under Wine a size set there stays the program's idea and
         // never reaches the screen: the window would show one size and lay out, and take clicks, for
@@ -168,7 +168,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_VSCROLL && scrollHeight_ > 0) {
         RECT client = {};
         GetClientRect(hwnd(), &client);
-        const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+        const int line = win::scaledPixelsAt(20, dpi()), page = std::max(line, int(client.bottom) - line);
         SCROLLINFO si = {};
         si.cbSize = sizeof si;
         si.fMask = SIF_TRACKPOS;
@@ -186,7 +186,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     if (msg == WM_MOUSEWHEEL && scrollHeight_ > 0) {
-        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
+        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixelsAt(60, dpi()) / WHEEL_DELTA);
         return 0;
     }
     if (msg == WM_SIZING && prefsResizingEnabled) {
@@ -198,7 +198,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // the screen keeps the smaller window.
         RECT& r = *reinterpret_cast<RECT*>(lp);
         const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(wp), 1, 1,
-                                                          win::twipsToPixels(smallestResizingHeight()));
+                                                          twipsToPixels(smallestResizingHeight()));
         r = {kept.left, kept.top, kept.right, kept.bottom};
         return TRUE;
     }
@@ -378,7 +378,7 @@ int PlanetPrefs::workAreaHeightTwips() {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
-    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+    return pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
 }
 
 void PlanetPrefs::scrollTo(int pixels) {
@@ -445,7 +445,7 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
             // gets the work area's height and a scroll bar, so its command buttons stay in reach.
             const int contentHeight = prefsTabHeight - (height() - scaleHeight());
             const int room = workAreaHeightTwips();
-            setScrollHeight(prefsTabHeight > room ? win::twipsToPixels(contentHeight) : 0);
+            setScrollHeight(prefsTabHeight > room ? twipsToPixels(contentHeight) : 0);
             if (prefsTabHeight > room) prefsTabHeight = room;
             setSize(width(), prefsTabHeight);
             setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
@@ -491,8 +491,26 @@ void PlanetPrefs::showLastTab() {
         if (g.settings.lastSelectedTab == t.key) picButtonMouseUpEvent(t);
 }
 
+void PlanetPrefs::dpiChanged(int was, const RECT& suggested) {
+    forms::ControlForm::dpiChanged(was, suggested);
+    relayoutForDpi();
+}
+
+// The toolkit has put every control's twips at the new DPI; what the window measures in pixels is
+// chosen again: the tab pictures, which come in sets by the pixels they are shown at, and the shown
+// page's height and scroll bar, which the frame and the work area of the new monitor decide.
+void PlanetPrefs::relayoutForDpi() {
+    guarded(where("relayoutForDpi"), [this] {
+        prefsIconSize = shownTabPictureSize();
+        if (menu_.checked(PrefsMenuItem::mnuDark)) setIconImagesDark();
+        else setIconImagesLight();
+        for (const PrefsTab& t : kPrefsTabs)
+            if (ctl(t.page).visible()) picButtonMouseUpEvent(t);
+    });
+}
+
 int PlanetPrefs::shownTabPictureSize() {
-    return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
+    return tabPictureSizeForPixels(twipsToPixels(ctl(kPrefsTabs[0].image).width()));
 }
 
 void PlanetPrefs::setIconImages(const std::string& shade) {

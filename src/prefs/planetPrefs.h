@@ -119,6 +119,8 @@ public:
     void SaveSizes();
     void ResizeControls();
     void loadHigherResImages();
+    // Laid out again for the DPI of the monitor the window is now on.
+    void relayoutForDpi();
     const ProportionalLayout& prefsControlPositions() const { return layout_; }
 
     // The font of the window's text.
@@ -136,6 +138,7 @@ protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
     // The title bar's close box, Alt+F4 and the taskbar's Close do what the Close button does.
     void closeRequested() override { btnCancel_Click(); }
+    void dpiChanged(int was, const RECT& suggested) override;
 
 private:
     void bindHandlers();
