@@ -23,6 +23,9 @@ public:
     // simply leaves the key absent: drawing it then draws nothing. A larger copy of the same picture,
     // when one is named and can be read, is what drawing larger than the picture resamples from.
     bool add(const std::string& key, const std::string& path, const std::string& largerPath = "");
+    // Gives a picture in the list the larger copy it was added without (it is drawn larger now). False
+    // when there is no such picture or the copy cannot be read; a copy it has already is kept.
+    bool addLarger(const std::string& key, const std::string& largerPath);
     const Pixmap* get(const std::string& key) const;  // the picture at its own size
     // The image at a given size, resampled once and kept until another size is asked for. While an
     // image is in draft (its size changing step after step) a new size is scaled quickly instead, and the
@@ -135,18 +138,20 @@ void refreshToolTips();
 // once, so a widget cannot be lost to a destruction the program did not ask for.
 //
 // A form keeps its physical size at every display scale: its size and its widgets' rectangles are
-// given in 96-DPI pixels, and widgets paint in those units through a context scaled by the display's
-// factor (images are resampled from their source at the size they are drawn, text is set at the
-// scaled size). On the screen a form speaks the screen's pixels: its position, width(), height() and
-// the pointer positions it reports, so dragging and stored positions need no conversion.
+// given in 96-DPI pixels, and widgets paint in those units through a context scaled by its window's
+// DPI (images are resampled from their source at the size they are drawn, text is set at the scaled
+// size). Moved onto a monitor of another scale, the form draws itself at that monitor's. On the screen
+// a form speaks the screen's pixels: its position, width(), height() and the pointer positions it
+// reports, so dragging and stored positions need no conversion.
 // The window is made at its first use (hwnd()), not with the form: a form that start-up only prepares,
 // like the about panel, costs a launch no window.
 class Form : public win::FormWindow {
 public:
-    Form(const std::string& caption, int width, int height);
-    // A form drawn at a scale of its own rather than the display's: one that would not fit the screen
-    // at the display's scale, say.
-    Form(const std::string& caption, int width, int height, double scale);
+    // The scale (screen pixels per 96-DPI pixel) a form is drawn at on a monitor of `dpi`.
+    using ScaleRule = std::function<double(int dpi, HMONITOR monitor)>;
+    // Without a rule the form is drawn at DPI / 96; a form with a rule of its own is drawn smaller where
+    // it would not fit the monitor at that scale, say.
+    Form(const std::string& caption, int width, int height, ScaleRule rule = nullptr);
     ~Form() override;
 
     float left() const { return left_; }
@@ -176,6 +181,8 @@ public:
     std::function<void()> onRecreated;
     std::function<void(int button, int shift, float x, float y)> onMouseMove, onMouseUp;
     std::function<void(int keyCode, int shift)> onKeyDown;
+    // After the form was drawn at a new scale (its window moved onto a monitor of another DPI).
+    std::function<void()> onScaleChanged;
 
     // Figures for measurements: frames rendered and the area last presented.
     int framesPresented() const { return frames_; }
@@ -187,6 +194,11 @@ private:
     void windowDestroying() override;
     void windowBuilt() override;
     void windowLost() override;
+    void dpiChanged(int was, const RECT& suggested) override;
+    // The surface, and the scale it is drawn at, for the window's DPI on `monitor`. False when the
+    // scale stays as it was.
+    bool scaleSurface(HMONITOR monitor);
+    void makeSurface();
     void present(const Rect& box);
     void placeWindow();
     // The widget under a point of the window, in screen pixels; `x` and `y` become 96-DPI pixels
@@ -206,8 +218,11 @@ private:
     PixelView view_{};
     std::unique_ptr<TextSurface> text_;  // over the DIB: goes before it
     float left_ = 0, top_ = 0;
+    const int designWidth_, designHeight_;
+    ScaleRule rule_;
     double scale_;
-    int width_, height_;
+    int surfaceDpi_;  // the DPI the scale was last chosen for
+    int width_ = 0, height_ = 0;
     Rect shown_{0, 0, 1, 1};  // the part of the surface the window currently presents
     bool pending_ = false;
     bool placing_ = false;  // the form itself is moving its window: the move is no news to it

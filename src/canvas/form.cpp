@@ -36,16 +36,33 @@ void Widget::setToolTipText(const std::string& text) {
     if (form) form->updateToolTip();
 }
 
-// At the display's own scale a length converts through the one rounded rule of the display scale.
-static int pixelsAt(int designLength, double scale) {
-    return scale == win::scaleFactor() ? win::scaledPixels(designLength) : int(std::lround(designLength * scale));
+// At the DPI's own scale a length converts through the one rounded rule of the display scale.
+static int pixelsAt(int designLength, double scale, int dpi) {
+    return scale == double(dpi) / win::kDesignDpi ? win::scaledPixelsAt(designLength, dpi)
+                                                  : int(std::lround(designLength * scale));
 }
 
-Form::Form(const std::string& caption, int width, int height) : Form(caption, width, height, win::scaleFactor()) {}
+static double scaleFor(const Form::ScaleRule& rule, int dpi, HMONITOR monitor) {
+    return rule ? rule(dpi, monitor) : double(dpi) / win::kDesignDpi;
+}
 
-Form::Form(const std::string& caption, int width, int height, double scale)
-    : FormWindow(kFormClass, CS_DBLCLKS, nullptr, orvelle::toWide(caption)), scale_(scale),
-      width_(pixelsAt(width, scale)), height_(pixelsAt(height, scale)) {
+// Before its window exists a form is drawn for the system's DPI on the primary monitor, where its
+// window is made.
+Form::Form(const std::string& caption, int width, int height, ScaleRule rule)
+    : FormWindow(kFormClass, CS_DBLCLKS, nullptr, orvelle::toWide(caption)), designWidth_(width),
+      designHeight_(height), rule_(std::move(rule)),
+      scale_(scaleFor(rule_, dpi(), MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY))), surfaceDpi_(dpi()) {
+    makeSurface();
+    liveForms().push_back(this);
+}
+
+void Form::makeSurface() {
+    text_.reset();  // drew onto the old surface
+    dibSelected_.reset();
+    dib_.reset();
+    view_ = {};
+    width_ = pixelsAt(designWidth_, scale_, surfaceDpi_);
+    height_ = pixelsAt(designHeight_, scale_, surfaceDpi_);
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
     bi.bmiHeader.biWidth = width_;
@@ -58,7 +75,31 @@ Form::Form(const std::string& caption, int width, int height, double scale)
         dibSelected_ = std::make_unique<win::Selection>(memDC_.get(), dib_.get());
         view_ = {static_cast<uint32_t*>(bits), width_, height_, width_};
     }
-    liveForms().push_back(this);
+}
+
+bool Form::scaleSurface(HMONITOR monitor) {
+    const double scale = scaleFor(rule_, dpi(), monitor);
+    surfaceDpi_ = dpi();
+    if (scale == scale_) return false;
+    scale_ = scale;
+    makeSurface();
+    return true;
+}
+
+// The part of the surface on screen scales with the form and its corner goes where the system
+// suggests; the tip's text takes the new DPI. Drawn at once, so no frame of the old size shows.
+void Form::dpiChanged(int, const RECT& suggested) {
+    const double was = scale_;
+    const bool rescaled = scaleSurface(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    const double k = scale_ / was;
+    const auto scaled = [k](int v) { return int(std::lround(v * k)); };
+    shown_ = {scaled(shown_.x), scaled(shown_.y), std::max(1, scaled(shown_.w)), std::max(1, scaled(shown_.h))};
+    left_ = float(suggested.left - shown_.x);
+    top_ = float(suggested.top - shown_.y);
+    updateToolTip();
+    pending_ = true;
+    renderNow();
+    if (rescaled && onScaleChanged) onScaleChanged();
 }
 
 Form::~Form() {
@@ -91,6 +132,9 @@ void Form::windowLost() {
 void Form::windowBuilt() {
     tip_.reset();
     pending_ = false;  // the render message went with the old window
+    // A window made on a monitor of another scale than the surface was drawn for.
+    if (dpi() != surfaceDpi_ && scaleSurface(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST)) && onScaleChanged)
+        onScaleChanged();
     placeWindow();
     updateToolTip();
     invalidate();
@@ -249,7 +293,7 @@ void Form::updateToolTip() {
         tip_.reset(win::makeToolTip(0));
     }
     const Font& f = sharedToolTip().font;
-    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), win::logicalDpi(), 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
+    HFONT font = CreateFontW(-MulDiv(int(std::lround(f.size)), dpi(), 72), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL,
                              f.italic, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
                              resolveFontFace(f.face).c_str());
     SendMessageW(tip_.get(), WM_SETFONT, WPARAM(font), TRUE);

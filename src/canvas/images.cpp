@@ -41,6 +41,16 @@ bool ImageList::add(const std::string& key, const std::string& path, const std::
     return true;
 }
 
+bool ImageList::addLarger(const std::string& key, const std::string& largerPath) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return false;
+    Entry& e = it->second;
+    if (e.larger.width > 0) return true;
+    if (!decode(largerPath, e.larger)) return false;
+    e.sized = Pixmap();  // resampled from the smaller copy
+    return true;
+}
+
 const Pixmap* ImageList::get(const std::string& key) const {
     auto it = entries_.find(key);
     return it == entries_.end() ? nullptr : &it->second.original;

@@ -103,13 +103,15 @@ struct PixelBox {
     int left, top, width, height;
 };
 PixelBox pixelBox(const Control& c) {
-    const int height = win::twipsToPixels(c.height()) + native(c.kind()).belowPixels;
-    return {win::twipsToPixels(c.left()), win::twipsToPixels(c.top()), win::twipsToPixels(c.width()), height};
+    // At the DPI of the window the control lies in.
+    const Form& f = c.form();
+    const int height = f.twipsToPixels(c.height()) + native(c.kind()).belowPixels;
+    return {f.twipsToPixels(c.left()), f.twipsToPixels(c.top()), f.twipsToPixels(c.width()), height};
 }
 
 }  // namespace
 
-void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int dpi) {
     if (!handler) return;
     int button = 0;
     switch (msg) {
@@ -117,7 +119,7 @@ void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y) {
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: button = 2; break;
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: button = 4; break;
     }
-    handler(button, win::shiftMask(wp), float(win::pixelsToTwips(x)), float(win::pixelsToTwips(y)));
+    handler(button, win::shiftMask(wp), float(win::pixelsToTwipsAt(x, dpi)), float(win::pixelsToTwipsAt(y, dpi)));
 }
 
 const char* kindName(Kind kind) { return kindRow(kind).name; }
@@ -354,7 +356,7 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     case WM_MOUSEMOVE: handler = &c->onMouseMove; break;
     default: return r;
     }
-    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+    raiseMouse(*handler, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form_.dpi());
     return r;
 }
 
@@ -388,7 +390,6 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     win::registerClass(kFrameClass, &win::proc<&Control::frameProc>, CS_DBLCLKS);
     win::registerClass(kImageClass, &win::proc<&Control::imageProc>, CS_DBLCLKS);
     win::addMessageFilter(&preTranslateFormMessage);
-    dpi_ = win::logicalDpi();
     fitOutWindow();
     liveForms().push_back(this);
 }
@@ -466,22 +467,33 @@ Control* ControlForm::byWindow(HWND h) const {
 int ControlForm::scaleWidth() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return win::pixelsToTwips(r.right - r.left);
+    return pixelsToTwips(r.right - r.left);
 }
 
 int ControlForm::scaleHeight() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return win::pixelsToTwips(r.bottom - r.top);
+    return pixelsToTwips(r.bottom - r.top);
 }
 
 void ControlForm::setClientHeight(int twips) {
-    RECT client = {}, outer = {};
+    RECT client = {};
     GetClientRect(hwnd(), &client);
-    GetWindowRect(hwnd(), &outer);
-    const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
-    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, win::twipsToPixels(twips) + frame,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    setClientPixels({client.right, twipsToPixels(twips)});
+}
+
+void ControlForm::dpiChanged(int was, const RECT& suggested) {
+    const Batch batch(*this);
+    // The fonts of the old DPI go once no control holds them any more.
+    auto oldFonts = std::move(fonts_);
+    fonts_.clear();
+    SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
+    std::vector<ControlPlacement> all;
+    all.reserve(controls_.size());
+    for (const auto& c : controls_)
+        all.push_back({c.get(), c->left_, c->top_, c->width_, true, c->height_, true, c->font_.size});
+    placeControls(all);
+    Form::dpiChanged(was, suggested);
 }
 
 ControlForm::Batch::~Batch() {
@@ -498,7 +510,7 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
     const std::string face = wanted.face.empty() ? kDefaultFace : wanted.face;
     const double points = wanted.size > 0 ? wanted.size : 8;
     // A character height in whole pixels: a drag through many fractional sizes makes few fonts.
-    const int height = -std::max(1, int(std::lround(points * dpi_ / 72.0)));
+    const int height = -std::max(1, int(std::lround(points * dpi() / 72.0)));
     const auto key = std::make_tuple(face, height, wanted.bold, wanted.italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
@@ -647,7 +659,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        raiseMouse(onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), dpi());
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -657,14 +669,14 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
             ReleaseCapture();
             POINT p = {short(LOWORD(lp)), short(HIWORD(lp))};
             MapWindowPoints(hwnd(), c->hwnd_, &p, 1);
-            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y);
+            raiseMouse(c->onMouseUp, msg, wp, p.x, p.y, dpi());
         }
         return 0;
     case WM_CAPTURECHANGED:
         if (HWND(lp) != hwnd()) captured_ = nullptr;
         return 0;
     case WM_MOUSEMOVE:
-        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        if (!captured_) raiseMouse(onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), dpi());
         return 0;
     }
     return Form::handle(msg, wp, lp);

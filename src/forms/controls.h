@@ -36,9 +36,9 @@ class ControlForm;
 
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
 // Raises a mouse event from a window message: the button (1 left, 2 right, 4 middle, 0 for a move),
-// the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the point in twips. The handler runs as a copy: it may
-// replace the control's handlers or close the window.
-void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y);
+// the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the point in twips, from pixels of a window at `dpi`.
+// The handler runs as a copy: it may replace the control's handlers or close the window.
+void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int dpi);
 
 class Control : public orvelle::TextHolder {
 public:
@@ -265,6 +265,9 @@ protected:
     }
 
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+    // The same twips at the new DPI: every font made again for it and every control placed again, in
+    // one change, before the window takes the suggested rectangle.
+    void dpiChanged(int was, const RECT& suggested) override;
 
     // A window destroyed from outside takes the controls' windows and the tooltip with it; the form
     // keeps what they showed, and the window built next gets all of it back.
@@ -299,7 +302,6 @@ private:
     int32_t backColor_ = kDefaultColour;
     Control* captured_ = nullptr;
     int nextId_ = 1000;
-    int dpi_ = 96;  // of the screen when the form was made: its fonts are measured with it
     WPARAM usedKey_ = 0;  // the key onKeyDown used, until its release
     HWND lastFocus_ = nullptr;
 };

@@ -40,15 +40,18 @@ RECT Form::windowRect() const {
     return r;
 }
 
+int Form::twipsToPixels(int twips) const { return win::twipsToPixelsAt(twips, dpi()); }
+int Form::pixelsToTwips(int pixels) const { return win::pixelsToTwipsAt(pixels, dpi()); }
+
 int Form::left() const { return win::pixelsToTwips(windowRect().left); }
 int Form::top() const { return win::pixelsToTwips(windowRect().top); }
 int Form::width() const {
     RECT r = windowRect();
-    return win::pixelsToTwips(r.right - r.left);
+    return pixelsToTwips(r.right - r.left);
 }
 int Form::height() const {
     RECT r = windowRect();
-    return win::pixelsToTwips(r.bottom - r.top);
+    return pixelsToTwips(r.bottom - r.top);
 }
 
 void Form::setLeft(int twips) {
@@ -60,8 +63,22 @@ void Form::setTop(int twips) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Form::setSize(int widthTwips, int heightTwips) {
-    SetWindowPos(hwnd(), nullptr, 0, 0, win::twipsToPixels(widthTwips), win::twipsToPixels(heightTwips),
+    SetWindowPos(hwnd(), nullptr, 0, 0, twipsToPixels(widthTwips), twipsToPixels(heightTwips),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The frame is measured on the window itself: at a new DPI the system draws it anew, and only the
+// window knows what it takes now. A second pass corrects the first where the window was too small to
+// hold its frame (a new one, not yet given a size): its client area then measured none.
+void Form::setClientPixels(SIZE client) {
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT inner = {}, outer = {};
+        GetClientRect(hwnd(), &inner);
+        GetWindowRect(hwnd(), &outer);
+        if (inner.right == client.cx && inner.bottom == client.cy) return;
+        SetWindowPos(hwnd(), nullptr, 0, 0, (outer.right - outer.left) + client.cx - inner.right,
+                     (outer.bottom - outer.top) + client.cy - inner.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Form::changeStyle(DWORD add, DWORD remove) {

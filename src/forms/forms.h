@@ -1,6 +1,9 @@
 #pragma once
 // Our forms toolkit: top-level windows measured in twips that own menus, lend their window handle and
 // device context, and hold timers. Forms are created on first use and unloaded explicitly.
+// Twips are physical: a form's sizes convert to pixels at its window's own DPI, so a form moved onto a
+// monitor of another scale keeps its sizes in twips. Its place converts at the system's DPI, the one
+// measure of the whole desktop a stored position needs.
 // A form's window never goes away behind the form's back: a close request (the close box, Alt+F4,
 // the taskbar's Close) asks the form what it means, and a window destroyed anyway is built again,
 // with the same caption, styles, owner and place, the next time the form is used.
@@ -19,6 +22,10 @@ class Form : public win::FormWindow {
 public:
     Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner = nullptr);
 
+    // Twips to pixels of this window, and back: at its DPI.
+    int twipsToPixels(int twips) const;
+    int pixelsToTwips(int pixels) const;
+
     // Geometry in twips.
     int left() const;
     int top() const;
@@ -27,6 +34,8 @@ public:
     void setLeft(int twips);
     void setTop(int twips);
     void setSize(int widthTwips, int heightTwips);
+    // Sets the outer size so that the client area is this many pixels, whatever the frame takes.
+    void setClientPixels(SIZE client);
 
     // Adds and removes style bits of the window (a sizing border, say); a window built again keeps them.
     void changeStyle(DWORD add, DWORD remove);

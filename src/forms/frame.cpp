@@ -59,10 +59,10 @@ LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form().dpi());
         return 0;
     case WM_MOUSEMOVE:
-        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form().dpi());
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -111,10 +111,10 @@ LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONDOWN:
         // The form holds the mouse for this control until release: the press may hide the control.
         c->form_.capture(c);
-        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        raiseMouse(c->onMouseDown, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form().dpi());
         return 0;
     case WM_MOUSEMOVE:
-        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)));
+        raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form().dpi());
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

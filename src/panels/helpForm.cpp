@@ -100,20 +100,29 @@ constexpr DWORD kHelpStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 HelpForm::HelpForm() : forms::Form("Orvelle One-Page Help", kHelpStyle, 0) {
     setModule(where);
-    // The picture's pixels are laid out for 96 DPI and keep their physical size on a larger scale. The
-    // double-size copy is read only where the display is scaled up.
-    const SIZE design = size_;
-    size_ = {win::scaledPixels(design.cx), win::scaledPixels(design.cy)};
-    const bool larger = win::scaleFactor() > 1;
-    const std::string largerBytes =
-        larger ? readFileBytes(programFolder() + "\\resources\\images\\help-2x.jpg").value_or("") : std::string();
-    picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"), {largerBytes.data(), largerBytes.size()});
-    RECT r = {0, 0, size_.cx, size_.cy};
-    AdjustWindowRectEx(&r, kHelpStyle, FALSE, 0);
-    setSize(win::pixelsToTwips(r.right - r.left), win::pixelsToTwips(r.bottom - r.top));
+    fitPicture();
 }
 
 HelpForm::~HelpForm() = default;
+
+// The picture's pixels are laid out for 96 DPI and keep their physical size on a larger scale. The
+// double-size copy is read only where the picture is shown larger than it was drawn.
+void HelpForm::fitPicture() {
+    const SIZE design = {681, 520};
+    size_ = {win::scaledPixelsAt(design.cx, dpi()), win::scaledPixelsAt(design.cy, dpi())};
+    const bool larger = size_.cx > design.cx;
+    const std::string largerBytes =
+        larger ? readFileBytes(programFolder() + "\\resources\\images\\help-2x.jpg").value_or("") : std::string();
+    picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"), {largerBytes.data(), largerBytes.size()});
+    setClientPixels(size_);
+}
+
+// The suggested place, and the size the picture takes at the new DPI.
+void HelpForm::dpiChanged(int was, const RECT& suggested) {
+    forms::Form::dpiChanged(was, suggested);
+    fitPicture();
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
 
 void HelpForm::paint(HDC dc) {
     if (!picture_) return;

@@ -24,11 +24,14 @@ public:
 
 protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+    void dpiChanged(int was, const RECT& suggested) override;
 
 private:
     void paint(HDC dc);
+    // The picture at the window's DPI, and the window around it.
+    void fitPicture();
     win::Bitmap picture_;
-    SIZE size_{681, 520};  // the picture's own 96-DPI size, then the size it is shown at
+    SIZE size_{};  // the size the picture is shown at
 };
 
 HelpForm& helpForm();

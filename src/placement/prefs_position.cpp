@@ -21,7 +21,7 @@ void readPrefsPosition(forms::Form& prefs) {
         // Fitted in pixels, and written back only when it moved, so a window on screen keeps its twips.
         int left = win::twipsToPixels(at.left), top = win::twipsToPixels(at.top);
         const int wasLeft = left, wasTop = top;
-        fitOnWorkArea(left, top, win::twipsToPixels(prefs.width()), win::twipsToPixels(prefs.height()),
+        fitOnWorkArea(left, top, prefs.twipsToPixels(prefs.width()), prefs.twipsToPixels(prefs.height()),
                       workAreaRects());
         prefs.setLeft(left == wasLeft ? at.left : win::pixelsToTwips(left));
         prefs.setTop(top == wasTop ? at.top : win::pixelsToTwips(top));

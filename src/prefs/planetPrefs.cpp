@@ -132,7 +132,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_MOUSEWHEEL:
         if (scrollHeight_ <= 0) break;
-        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
+        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixelsAt(60, dpi()) / WHEEL_DELTA);
         return 0;
     case WM_SIZING:
         if (!prefsResizingEnabled_) break;
@@ -407,7 +407,7 @@ void PlanetPrefs::fitWindowToPage() {
     // work area's height and a scroll bar, so its command buttons stay in reach.
     const int contentHeight = prefsTabHeight_ - (height() - scaleHeight());
     const int room = workAreaHeightTwips();
-    setScrollHeight(prefsTabHeight_ > room ? win::twipsToPixels(contentHeight) : 0);
+    setScrollHeight(prefsTabHeight_ > room ? twipsToPixels(contentHeight) : 0);
     if (prefsTabHeight_ > room) prefsTabHeight_ = room;
     setSize(width(), prefsTabHeight_);
     setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
@@ -446,8 +446,25 @@ bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
     return false;
 }
 
+void PlanetPrefs::dpiChanged(int was, const RECT& suggested) {
+    forms::ControlForm::dpiChanged(was, suggested);
+    relayoutForDpi();
+}
+
+// The toolkit has put every control's twips at the new DPI; what the window measures in pixels is
+// chosen again: the tab pictures, which come in sets by the pixels they are shown at, and the shown
+// page's height and scroll bar, which the frame and the work area of the new monitor decide.
+void PlanetPrefs::relayoutForDpi() {
+    guarded(where("relayoutForDpi"), [this] {
+        prefsIconSize_ = shownTabPictureSize();
+        setIconImages(menu_.checked(PrefsMenuItem::mnuDark) ? "dark" : "light");
+        for (const PrefsTab& t : kPrefsTabs)
+            if (ctl(t.page).visible()) picButtonMouseUpEvent(t);
+    });
+}
+
 int PlanetPrefs::shownTabPictureSize() {
-    return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
+    return tabPictureSizeForPixels(twipsToPixels(ctl(kPrefsTabs[0].image).width()));
 }
 
 void PlanetPrefs::setIconImages(const std::string& shade) {
@@ -476,7 +493,7 @@ int PlanetPrefs::workAreaHeightTwips() {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
-    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+    return pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
 }
 
 void PlanetPrefs::scrollTo(int pixels) {
@@ -498,7 +515,7 @@ void PlanetPrefs::scrollTo(int pixels) {
 void PlanetPrefs::scrollByBar(int code) {
     RECT client = {};
     GetClientRect(hwnd(), &client);
-    const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+    const int line = win::scaledPixelsAt(20, dpi()), page = std::max(line, int(client.bottom) - line);
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_TRACKPOS;

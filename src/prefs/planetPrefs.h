@@ -77,6 +77,7 @@ protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
     // The title bar's close box, Alt+F4 and the taskbar's Close do what the Close button does.
     void closeRequested() override { btnCancel_Click(); }
+    void dpiChanged(int was, const RECT& suggested) override;
 
 private:
     // ---- the other entry points, bound to the controls, keys and timers ----
@@ -191,6 +192,8 @@ private:
     void recordLayout();
     void ResizeControls();
     void loadHigherResImages();
+    // Laid out again for the DPI of the monitor the window is now on.
+    void relayoutForDpi();
     // While corner resizing is off the window keeps its width and the height of its page; while it is
     // on, the height decides the width and everything inside scales with the window.
     void keepShapeOfMode();

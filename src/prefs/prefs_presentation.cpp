@@ -356,11 +356,11 @@ void PlanetPrefs::keepShapeOfMode() {
                                smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
-        const int nowW = win::twipsToPixels(width()), nowH = win::twipsToPixels(height());
-        const int wantW = d.setWidth ? win::twipsToPixels(d.width) : nowW;
-        const int wantH = d.setHeight ? win::twipsToPixels(d.height) : nowH;
+        const int nowW = twipsToPixels(width()), nowH = twipsToPixels(height());
+        const int wantW = d.setWidth ? twipsToPixels(d.width) : nowW;
+        const int wantH = d.setHeight ? twipsToPixels(d.height) : nowH;
         if (wantW == nowW && wantH == nowH) return;
-        setSize(win::pixelsToTwips(wantW), win::pixelsToTwips(wantH));
+        setSize(pixelsToTwips(wantW), pixelsToTwips(wantH));
         // A size the window manager gave (a drag of the frame it draws) may be answered from inside the
         // handling of its own message, and under Wine a size set there stays the program's idea and
         // never reaches the screen: the window would show one size and lay out, and take clicks, for
@@ -392,7 +392,7 @@ void PlanetPrefs::keepProportionWhileDragged(RECT& r, WPARAM edge) {
     // `Form_Resize` sees it, and under Wine such a clamped size stays the program's own while the
     // screen keeps the smaller window.
     const SizingRect kept = keepProportionWhileSizing({r.left, r.top, r.right, r.bottom}, SizingEdge(edge), 1, 1,
-                                                      win::twipsToPixels(smallestResizingHeight()));
+                                                      twipsToPixels(smallestResizingHeight()));
     r = {kept.left, kept.top, kept.right, kept.bottom};
 }
 

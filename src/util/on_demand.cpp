@@ -32,4 +32,9 @@ BOOL initCommonControlsOnDemand(const INITCOMMONCONTROLSEX* classes) {
     return f ? f(classes) : FALSE;
 }
 
+UINT getDpiForWindowOnDemand(HWND window) {
+    static const auto f = resolve<UINT(WINAPI*)(HWND)>(L"user32.dll", "GetDpiForWindow");
+    return f ? f(window) : 0;
+}
+
 }  // namespace orvelle

@@ -2,7 +2,8 @@
 // Functions of the DLLs that only some commands need (the common dialogs, sound, the common controls),
 // loaded at their first call: a launch does not wait for them before the widget's first frame. Each
 // answers as the function itself does when its DLL or the function cannot be found (nothing chosen,
-// no sound, no classes).
+// no sound, no classes). The same goes for the functions of the display scale per monitor, which
+// Windows has only from 10 (1607) on: found at their first call, so the program still starts on XP.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -14,5 +15,7 @@ BOOL chooseFontOnDemand(CHOOSEFONTW* dialog);
 BOOL getOpenFileNameOnDemand(OPENFILENAMEW* dialog);
 BOOL playSoundOnDemand(const wchar_t* sound, DWORD flags);
 BOOL initCommonControlsOnDemand(const INITCOMMONCONTROLSEX* classes);
+// 0 where the system has no DPI of its own for each window.
+UINT getDpiForWindowOnDemand(HWND window);
 
 }  // namespace orvelle

@@ -50,6 +50,8 @@ canvas::Form& aboutWindow() { return existing(fMain().aboutForm.get()); }
 cwPlanet& planet() { return existing(planetWidget); }
 cwAbout& about() { return existing(aboutWidget); }
 
+static std::string imagesFolder() { return programFolder() + "\\Resources\\images\\"; }
+
 cfMain::~cfMain() {
     // Windows go before the widgets whose handlers they call.
     planetForm.reset();
@@ -76,12 +78,19 @@ void cfMain::InitAndShowAsFreeForm(int X, int Y, int, int, const std::string& ca
     setWindowZordering();
 
     // The about window keeps the library's answer to a close request: it hides and stays loaded. It
-    // keeps its physical size unless that is taller than the work area (675 pixels at 192 DPI are 1350,
-    // more than a 1080-line screen): then it is drawn smaller, in proportion, to the work area's height,
-    // so the whole panel and its bottom edge, where a click closes it, stay in reach.
-    const MonitorRect work = primaryWorkArea();
-    aboutForm = std::make_unique<canvas::Form>(caption, 350, 675,
-                                               win::scaleToFit(win::scaleFactor(), 675, work.bottom - work.top));
+    // keeps its physical size unless that is taller than the work area of its monitor (675 pixels at
+    // 192 DPI are 1350, more than a 1080-line screen): then it is drawn smaller, in proportion, to the
+    // work area's height, so the whole panel and its bottom edge, where a click closes it, stay in reach.
+    aboutForm = std::make_unique<canvas::Form>(caption, 350, 675, [](int dpi, HMONITOR monitor) {
+        MONITORINFO info = {};
+        info.cbSize = sizeof info;
+        const int room = GetMonitorInfoW(monitor, &info) ? int(info.rcWork.bottom - info.rcWork.top) : 0;
+        return win::scaleToFit(double(dpi) / win::kDesignDpi, 675, room);
+    });
+    // Drawn larger than its picture now, it wants the double-size copy it was spared at 100 percent.
+    aboutForm->onScaleChanged = [this] {
+        if (aboutForm->scale() > 1) canvas::images().addLarger("about", imagesFolder() + "about-2x.png");
+    };
     aboutForm->setModule(where);
     about_ = std::make_unique<cwAbout>();
     aboutForm->add(about_->Widget(), "about", 0, 0, 470, 670);
@@ -186,16 +195,16 @@ void Form_Unload() {
 
 void addImagesToImageList() {
     guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
-        canvas::images().add(kPlanetImage, programFolder() + "\\Resources\\images\\orvelle.png");
+        canvas::images().add(kPlanetImage, imagesFolder() + "orvelle.png");
     });
 }
 
 void addAboutImageToImageList() {
     guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
-        // The double-size copy is read only where the display is scaled up: at 100 percent it would
-        // cost memory and start-up time for nothing.
-        const std::string folder = programFolder() + "\\Resources\\images\\";
-        canvas::images().add("about", folder + "about.png", win::scaleFactor() > 1 ? folder + "about-2x.png" : "");
+        // The double-size copy is read only where the panel is drawn larger than its picture: at 100
+        // percent it would cost memory and start-up time for nothing.
+        const double scale = fMainExists() && fMain().aboutForm ? fMain().aboutForm->scale() : win::scaleFactor();
+        canvas::images().add("about", imagesFolder() + "about.png", scale > 1 ? imagesFolder() + "about-2x.png" : "");
     });
 }
 

@@ -6,7 +6,6 @@
 #include "util/errors.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
-#include "window/dpi.h"
 
 namespace orvelle {
 
@@ -19,7 +18,7 @@ void mainScreen() {
         const Placement p = placeForScreen(form.left(), form.top(), g.screenWidthPixels, g.screenHeightPixels,
                                            {s.widgetLandscape, s.landscapeHoffset, s.landscapeYoffset,
                                             s.widgetPortrait, s.portraitHoffset, s.portraitYoffset, s.aspectHidden},
-                                           monitorRects(), win::logicalDpi());
+                                           monitorRects(), form.dpi());
         g.screenOrientation = p.orientation;
         // No repaint here: the planet disappears at its next paint.
         if (p.hidePlanet && planetWidget) planetWidget->setOpacity(0);

@@ -1,8 +1,7 @@
 #include "window/dpi.h"
 
+#include "util/on_demand.h"
 #include "window/handles.h"
-
-#include <windows.h>
 
 namespace win {
 
@@ -22,5 +21,10 @@ int pixelsToTwips(int pixels) { return pixelsToTwipsAt(pixels, logicalDpi()); }
 int scaledPixels(int designPixels) { return scaledPixelsAt(designPixels, logicalDpi()); }
 int designPixels(int pixels) { return designPixelsAt(pixels, logicalDpi()); }
 double scaleFactor() { return double(logicalDpi()) / kDesignDpi; }
+
+int windowDpi(HWND window) {
+    const UINT dpi = window ? orvelle::getDpiForWindowOnDemand(window) : 0;
+    return dpi > 0 ? int(dpi) : logicalDpi();
+}
 
 }  // namespace win

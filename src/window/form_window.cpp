@@ -1,12 +1,13 @@
 #include "window/form_window.h"
 
+#include "window/dpi.h"
 #include "window/edge.h"
 #include "window/loop.h"
 
 namespace win {
 
 FormWindow::FormWindow(const wchar_t* className, UINT classStyle, HBRUSH background, std::wstring caption)
-    : className_(className), caption_(std::move(caption)), module_(kWindowModule) {
+    : className_(className), caption_(std::move(caption)), module_(kWindowModule), dpi_(logicalDpi()) {
     registerClass(className, &proc<&FormWindow::route>, classStyle, background);
 }
 
@@ -20,6 +21,7 @@ void FormWindow::build() const {
                                   s.rect.right - s.rect.left, s.rect.bottom - s.rect.top, s.owner, nullptr,
                                   GetModuleHandleW(nullptr), const_cast<FormWindow*>(this)));
     reportAs(window_.get(), &module_);
+    if (window_) dpi_ = windowDpi(window_.get());
 }
 
 HWND FormWindow::hwnd() const {
@@ -43,6 +45,11 @@ void FormWindow::destroyWindow() {
 
 LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(window_.get(), msg, wp, lp); }
 
+void FormWindow::dpiChanged(int, const RECT& r) {
+    SetWindowPos(window_.get(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT CALLBACK FormWindow::route(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_NCCREATE)
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
@@ -52,6 +59,14 @@ LRESULT CALLBACK FormWindow::route(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE:
         form->closeRequested();
         return 0;
+    case kDpiChangedMessage: {
+        // The same DPI across and down: the system's scale is one figure.
+        if (!lp || LOWORD(wp) == 0) return 0;
+        const int was = form->dpi_;
+        form->dpi_ = LOWORD(wp);
+        form->dpiChanged(was, *reinterpret_cast<const RECT*>(lp));
+        return 0;
+    }
     case WM_DESTROY:
         // Only a destruction from outside gets here: the form's own unhooks the window first.
         form->windowDestroying();

@@ -31,6 +31,10 @@ public:
     HWND hwnd() const;
     // Whether the window exists now: asking builds nothing.
     bool hasWindow() const { return bool(window_); }
+    // The DPI the window is laid out for: its monitor's, as the system gave it when the window was
+    // made and with each move onto a monitor of another scale since (WM_DPICHANGED); the system's
+    // before the window is first made.
+    int dpi() const { return dpi_; }
 
     // The module a fault in the window, or in a control inside it, is reported as: the form's own, as
     // its procedures name it. Until a form names one, the window base's.
@@ -61,6 +65,11 @@ protected:
     virtual void windowLost() {}
     // hwnd() has just built the window: put into it what the form keeps there.
     virtual void windowBuilt() {}
+    // The window is now on a monitor of another scale (dragged there, or the monitor's scale changed):
+    // dpi() is the new DPI already, `was` the old one. `suggested` is the outer rectangle the system
+    // proposes, in screen pixels: the old one scaled, placed so that a window being dragged stays
+    // under the pointer. By default the window takes it; a form lays itself out again at the new DPI.
+    virtual void dpiChanged(int was, const RECT& suggested);
 
 private:
     static LRESULT CALLBACK route(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -69,6 +78,7 @@ private:
     std::wstring caption_;
     orvelle::ModuleOf module_;
     mutable Window window_;
+    mutable int dpi_;
 };
 
 }  // namespace win

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program's manifest, as built into planet.exe, declares its display scaling in the form each
-# Windows reads: without it Vista to 11 stretch the whole program as a bitmap, blurred. The program
-# scales itself by the DPI it starts with (system awareness); it does not follow a window onto a
-# monitor of another DPI, so it must not claim to (per-monitor awareness).
+# Windows reads: without it Vista to 11 stretch the whole program as a bitmap, blurred. Windows 10
+# (1607) and later read dpiAwareness: per monitor, version 2 first (each window follows its monitor's
+# DPI, WM_DPICHANGED), version 1 where 1607 knows no version 2. Vista to 8.1 read dpiAware, which must
+# say system awareness: those Windows never tell a window its monitor's DPI, and "true/pm" would
+# promise 8.1 that the program follows it there.
 #   check-manifest.sh planet.exe
 set -euo pipefail
 exe=$1
@@ -44,16 +46,19 @@ if len(settings) != 1:
 def values(ns, name):
     return [(e.text or "").strip() for s in settings for e in s.findall(f"{{{ns}}}{name}")]
 
-# Vista to 10: dpiAware, in the 2005 namespace; "true" is system awareness.
+# Vista to 8.1: dpiAware, in the 2005 namespace; "true" is system awareness.
 aware = values(WS2005, "dpiAware")
 if aware != ["true"]:
     problems.append(f"dpiAware (2005 namespace) is {aware}, want ['true'] (system awareness)")
 # 10 (1607) and later read dpiAwareness first: its first value the system knows is the one that counts.
+# 1703 and later know permonitorv2; 1607 skips it and must find permonitor next.
 awareness = values(WS2016, "dpiAwareness")
-known = {"unaware", "system", "permonitor", "permonitorv2"}
-first = [next((v.strip().lower() for v in a.split(",") if v.strip().lower() in known), None) for a in awareness]
-if first != ["system"]:
-    problems.append(f"dpiAwareness (2016 namespace) is {awareness}, want its first known value 'system'")
+def first_known(known):
+    return [next((v.strip().lower() for v in a.split(",") if v.strip().lower() in known), None) for a in awareness]
+if first_known({"unaware", "system", "permonitor", "permonitorv2"}) != ["permonitorv2"]:
+    problems.append(f"dpiAwareness (2016 namespace) is {awareness}, want its first known value 'permonitorv2'")
+if first_known({"unaware", "system", "permonitor"}) != ["permonitor"]:
+    problems.append(f"dpiAwareness (2016 namespace) is {awareness}, want 'permonitor' for Windows 10 1607")
 # An element in the wrong namespace is silently ignored by Windows.
 for e in root.iter():
     local = e.tag.split("}")[-1]
@@ -63,5 +68,5 @@ for e in root.iter():
 if problems:
     print("\n".join(f"{exe}: {p}" for p in problems))
     sys.exit(1)
-print(f"{exe}: manifest declares system DPI awareness (dpiAware true, dpiAwareness system)")
+print(f"{exe}: manifest declares per-monitor DPI awareness (dpiAwareness {awareness[0]}; dpiAware true)")
 PY

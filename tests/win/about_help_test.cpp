@@ -1,4 +1,5 @@
 // The about panel's placement and fades, and the one-page help window.
+#include "display_scale.h"
 #include "support.h"
 #include "window/dpi.h"
 
@@ -18,20 +19,6 @@ namespace {
 
 class AboutPanel : public WinTest {};
 
-// The primary monitor's work area, in pixels.
-RECT workArea() {
-    MONITORINFO info = {};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
-    return info.rcWork;
-}
-
-// The panel's scale: the display's, or less where the 675-pixel window would be taller than the work area.
-double aboutScale() {
-    const RECT work = workArea();
-    return std::min(win::logicalDpi() / 96.0, (work.bottom - work.top) / 675.0);
-}
-
 TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     startWidget();
     g.screenWidthPixels = 1920;
@@ -40,7 +27,7 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     aboutClickEvent();
     canvas::Form& about = aboutWindow();
     // The 350 x 675 panel, at the display's scale, centred on 1920 x 1080: at 100 percent (785, 202.5).
-    const double scale = aboutScale();
+    const double scale = aboutScaleAt(win::logicalDpi());
     const double left = 960 - std::lround(350 * scale) / 2.0, top = 540 - std::lround(675 * scale) / 2.0;
     EXPECT_FLOAT_EQ(about.left(), left);
     EXPECT_FLOAT_EQ(about.top(), top);
@@ -63,9 +50,7 @@ TEST_F(AboutPanel, OpensCentredAndFadesInToFullOpacity) {
     // The picture (350 x 670) is drawn at the display's scale: the window presents just that much.
     aboutWidget->Widget()->refresh();
     pumpMessages();
-    GetWindowRect(about.hwnd(), &r);
-    EXPECT_NEAR(r.right - r.left, 350 * scale, 1);
-    EXPECT_NEAR(r.bottom - r.top, 670 * scale, 1);
+    expectAboutAt(win::logicalDpi());
 }
 
 // The whole panel lies on the work area at any scale: at 200 percent its 1350 pixels would not fit a
@@ -79,10 +64,9 @@ TEST_F(AboutPanel, LiesOnTheWorkAreaAtAnyScale) {
     for (int i = 0; i < 20; ++i) aboutWidget->tmrFadeIn_Timer();
     aboutWidget->Widget()->refresh();
     pumpMessages();
-    const RECT work = workArea();
+    const RECT work = workAreaOfPrimary();
     canvas::Form& about = aboutWindow();
-    EXPECT_EQ(about.height(), std::min<long>(std::lround(675 * win::logicalDpi() / 96.0), work.bottom - work.top));
-    EXPECT_EQ(about.width(), std::lround(350 * aboutScale()));
+    expectAboutAt(win::logicalDpi());
     RECT r = {};
     GetWindowRect(about.hwnd(), &r);
     EXPECT_GE(r.top, work.top);
@@ -147,11 +131,7 @@ TEST_F(HelpWindow, OpensCentredOnTheScreenAndAClickHidesIt) {
     EXPECT_NEAR((r.top + r.bottom) / 2.0, 450, 1.0) << r.top << "," << r.bottom;
     // No picture in the test program: the window keeps the help picture's size, at the display's scale.
     EXPECT_FALSE(helpForm().hasPicture());
-    RECT client = {};
-    GetClientRect(help, &client);
-    const double scale = win::logicalDpi() / 96.0;
-    EXPECT_NEAR(client.right, 681 * scale, 1);
-    EXPECT_NEAR(client.bottom, 520 * scale, 1);
+    expectHelpAt(win::logicalDpi());
 
     SendMessageW(help, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     EXPECT_FALSE(IsWindowVisible(help));

@@ -165,34 +165,8 @@ TEST_F(Applying, WindowLevelSetsAndClearsAlwaysOnTop) {
     }
 }
 
-struct HintSearch {
-    HWND widget;
-    std::wstring text;
-    HWND tip = nullptr;
-};
-
-BOOL CALLBACK findHint(HWND w, LPARAM lp) {
-    auto* s = reinterpret_cast<HintSearch*>(lp);
-    wchar_t cls[64] = {};
-    GetClassNameW(w, cls, 64);
-    if (lstrcmpiW(cls, TOOLTIPS_CLASSW) != 0) return TRUE;
-    wchar_t buf[256] = {};
-    TOOLINFOW ti = {};
-    ti.cbSize = TTTOOLINFOW_V1_SIZE;
-    ti.hwnd = s->widget;
-    ti.uId = UINT_PTR(s->widget);
-    ti.lpszText = buf;
-    SendMessageW(w, TTM_GETTEXTW, WPARAM(std::size(buf)), LPARAM(&ti));
-    if (buf[0]) s->text = buf, s->tip = w;
-    return TRUE;
-}
-
 // The hint a tooltip control of this thread holds for the widget window; empty when none does.
-std::wstring widgetHint() {
-    HintSearch search{widgetWindow().hwnd(), {}};
-    EnumThreadWindows(GetCurrentThreadId(), findHint, LPARAM(&search));
-    return search.text;
-}
+std::wstring widgetHint() { return hintFor(widgetWindow().hwnd()).text; }
 
 TEST_F(Applying, TooltipSettingGivesTheWidgetItsHint) {
     startWidget({{"enableTooltips", "1"}});
@@ -205,14 +179,7 @@ TEST_F(Applying, TooltipSettingGivesTheWidgetItsHint) {
     EXPECT_EQ(widgetHint(), L"Use CTRL+mouse scrollwheel up/down to resize.");
 }
 
-// The font the widget's tooltip control shows its hint in.
-LOGFONTW widgetHintFont() {
-    HintSearch search{widgetWindow().hwnd(), {}};
-    EnumThreadWindows(GetCurrentThreadId(), findHint, LPARAM(&search));
-    LOGFONTW lf = {};
-    if (search.tip) GetObjectW(HFONT(SendMessageW(search.tip, WM_GETFONT, 0, 0)), sizeof lf, &lf);
-    return lf;
-}
+LOGFONTW widgetHintFont() { return hintFor(widgetWindow().hwnd()).font(); }
 
 TEST_F(Applying, WidgetTooltipTakesTheFontFaceAndSizeFromTheSettings) {
     const struct {

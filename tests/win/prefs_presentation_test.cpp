@@ -1,6 +1,7 @@
 // The preferences window's presentation on real controls: plain tooltips and hover balloons, the
 // window's own menu, the dark and light shades and the automatic choice, corner resizing, the font
 // dialog and the window's font, and the About page's text, link and scroll-bar cover.
+#include "display_scale.h"
 #include "support.h"
 #include "window/dpi.h"
 
@@ -44,13 +45,6 @@ using wintest::threadWindowOfClass;
 
 class Presentation : public wintest::WinTest {
 protected:
-    void TearDown() override {
-        for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
-            if (it->second) RemoveDirectoryA(it->first.c_str());
-            else DeleteFileA(it->first.c_str());
-        }
-        WinTest::TearDown();
-    }
     PlanetPrefs& open(const Keys& keys = {}) {
         startWidget(keys);
         g.screenOrientation = "landscape";
@@ -65,25 +59,10 @@ protected:
         return p;
     }
     // Files beside the test program, as the installed program has them; removed afterwards.
-    void makeFolder(const std::string& path) {
-        if (CreateDirectoryA(path.c_str(), nullptr)) made_.push_back({path, true});
-    }
-    void makeFile(const std::string& path, const std::string& content) {
-        ASSERT_FALSE(fFExists(path)) << "a file beside the test program spoils this test: " << path;
-        wintest::writeFile(path, content);
-        made_.push_back({path, false});
-    }
+    void makeFolder(const std::string& path) { beside_.folder(path); }
+    void makeFile(const std::string& path, const std::string& content) { beside_.file(path, content); }
     void copyTabPictures(const std::vector<std::string>& names) {
-        makeFolder(programFolder() + "\\resources");
-        makeFolder(programFolder() + "\\resources\\images");
-        for (const std::string& n : names) {
-            const std::string to = programFolder() + "\\resources\\images\\" + n;
-            ASSERT_FALSE(fFExists(to)) << to;
-            ASSERT_TRUE(CopyFileA(wintest::zPath(std::string(ORVELLE_ROOT) + "/resources/images/" + n).c_str(),
-                                  to.c_str(), TRUE))
-                << n;
-            made_.push_back({to, false});
-        }
+        beside_.pictures(std::string(ORVELLE_ROOT) + "/resources/images/", names);
     }
     static void mouseMove(const Control& c) {
         SendMessageW(c.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
@@ -106,7 +85,7 @@ protected:
     }
 
 private:
-    std::vector<std::pair<std::string, bool>> made_;  // path, is a folder
+    wintest::BesideProgram beside_;
 };
 
 // ---- tooltips and hover help ---------------------------------------------------------------------------
@@ -576,39 +555,12 @@ TEST_F(Presentation, TheWindowFollowsTheDisplayScale) {
     PlanetPrefs& p = loadedPrefs();
     p.show();
     wintest::pumpMessages();
-    const int dpi = win::logicalDpi();
-    const double perTwip = dpi / 1440.0;
-
-    int checked = 0, fonts = 0;
-    for (const auto& c : p.controls()) {
-        if (!c->hwnd()) continue;
-        SCOPED_TRACE(c->key());
-        RECT r = {};
-        GetWindowRect(c->hwnd(), &r);
-        MapWindowPoints(nullptr, GetParent(c->hwnd()), reinterpret_cast<POINT*>(&r), 2);
-        EXPECT_NEAR(r.left, c->left() * perTwip, 1);
-        EXPECT_NEAR(r.top, c->top() * perTwip, 1);
-        EXPECT_NEAR(r.right - r.left, c->width() * perTwip, 1);
-        if (c->kind() != Kind::ComboBox) EXPECT_NEAR(r.bottom - r.top, c->height() * perTwip, 1);
-        // Frames and pictures draw no text of the system's: they hold no font to ask for.
-        LOGFONTW lf = {};
-        if (GetObjectW(HFONT(SendMessageW(c->hwnd(), WM_GETFONT, 0, 0)), sizeof lf, &lf)) {
-            EXPECT_NEAR(-lf.lfHeight, c->font().size * dpi / 72.0, 1);
-            ++fonts;
-        }
-        ++checked;
-    }
-    EXPECT_GT(checked, 100);
-    EXPECT_GT(fonts, 50);
+    wintest::expectPrefsAt(p, win::logicalDpi());
 
     RECT w = {};
     GetWindowRect(p.hwnd(), &w);
     EXPECT_NEAR((w.left + w.right) / 2.0, GetSystemMetrics(SM_CXSCREEN) / 2.0, 1);
     EXPECT_NEAR((w.top + w.bottom) / 2.0, GetSystemMetrics(SM_CYSCREEN) / 2.0, 1);
-
-    const struct { int dpi, pixels; } nearest[] = {{96, 40}, {120, 49}, {144, 63}, {168, 67}, {192, 80}};
-    for (const auto& n : nearest)
-        if (n.dpi == dpi) EXPECT_EQ(p.at("imgGeneral").pictureSize().cx, n.pixels);
 }
 
 // Every page is in reach at every scale: a window taller than the work area (the About page at 150
@@ -624,17 +576,7 @@ TEST_F(Presentation, EveryPageFitsTheWorkAreaOrScrollsItsButtonsIntoReach) {
         SCOPED_TRACE(t.key);
         p.picButtonMouseUpEvent(t);
         wintest::pumpMessages();
-        RECT w = {};
-        GetWindowRect(p.hwnd(), &w);
-        EXPECT_LE(w.bottom - w.top, work.bottom - work.top);
-        const bool scrolls = GetWindowLongW(p.hwnd(), GWL_STYLE) & WS_VSCROLL;
-        SendMessageW(p.hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
-        RECT client = {}, save = {};
-        GetClientRect(p.hwnd(), &client);
-        GetWindowRect(p.at("btnSave").hwnd(), &save);
-        MapWindowPoints(nullptr, p.hwnd(), reinterpret_cast<POINT*>(&save), 2);
-        EXPECT_GE(save.top, 0);
-        EXPECT_LE(save.bottom, client.bottom) << (scrolls ? "scrolled to the bottom" : "no scroll bar");
+        const bool scrolls = wintest::expectPageInReach(p, work);
         // Back at the top the page's first control is where it was laid out.
         SendMessageW(p.hwnd(), WM_VSCROLL, SB_TOP, 0);
         RECT page = {};

@@ -11,12 +11,15 @@
 #include "startup/lifecycle.h"
 #include "startup/startup.h"
 #include "util/dialogs.h"
+#include "util/files.h"
 #include "util/shell.h"
 #include "widget/cfMain.h"
 #include "window/handles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
+
 #include <commctrl.h>
 
 #include <cstdint>
@@ -373,6 +376,80 @@ inline HWND threadWindowOfClass(const wchar_t* cls) {
         if (m && IsWindowVisible(m)) s.found = m;
     }
     return s.found;
+}
+
+// Files and folders put beside the test program for one test, as the installed program has them (its
+// pictures, its texts); removed again when this goes, the last made first.
+class BesideProgram {
+public:
+    BesideProgram() = default;
+    BesideProgram(const BesideProgram&) = delete;
+    BesideProgram& operator=(const BesideProgram&) = delete;
+    ~BesideProgram() {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
+            if (it->second) RemoveDirectoryA(it->first.c_str());
+            else DeleteFileA(it->first.c_str());
+        }
+    }
+    // A folder that was there already stays.
+    void folder(const std::string& path) {
+        if (CreateDirectoryA(path.c_str(), nullptr)) made_.push_back({path, true});
+    }
+    void file(const std::string& path, const std::string& content) {
+        ASSERT_FALSE(orvelle::fFExists(path)) << "a file beside the test program spoils this test: " << path;
+        writeFile(path, content);
+        made_.push_back({path, false});
+    }
+    // Pictures of the source tree's images folder (a Linux path), copied into the program's beside it.
+    void pictures(const std::string& from, const std::vector<std::string>& names) {
+        folder(orvelle::programFolder() + "\\resources");
+        folder(orvelle::programFolder() + "\\resources\\images");
+        for (const std::string& n : names) {
+            const std::string to = orvelle::programFolder() + "\\resources\\images\\" + n;
+            ASSERT_FALSE(orvelle::fFExists(to)) << to;
+            ASSERT_TRUE(CopyFileA(zPath(from + n).c_str(), to.c_str(), TRUE)) << n;
+            made_.push_back({to, false});
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, bool>> made_;  // path, is a folder
+};
+
+// The hint a tooltip control of this thread holds for a window, and that control; empty and null when
+// none holds one.
+struct Hint {
+    std::wstring text;
+    HWND tip = nullptr;
+    // The font the control shows it in.
+    LOGFONTW font() const {
+        LOGFONTW lf = {};
+        if (tip) GetObjectW(HFONT(SendMessageW(tip, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+        return lf;
+    }
+};
+inline Hint hintFor(HWND window) {
+    struct Search {
+        HWND window;
+        Hint hint;
+        static BOOL CALLBACK each(HWND w, LPARAM lp) {
+            auto* s = reinterpret_cast<Search*>(lp);
+            wchar_t cls[64] = {};
+            GetClassNameW(w, cls, 64);
+            if (lstrcmpiW(cls, TOOLTIPS_CLASSW) != 0) return TRUE;
+            wchar_t buf[256] = {};
+            TOOLINFOW ti = {};
+            ti.cbSize = TTTOOLINFOW_V1_SIZE;
+            ti.hwnd = s->window;
+            ti.uId = UINT_PTR(s->window);
+            ti.lpszText = buf;
+            SendMessageW(w, TTM_GETTEXTW, WPARAM(std::size(buf)), LPARAM(&ti));
+            if (buf[0]) s->hint = {buf, w};
+            return TRUE;
+        }
+    } search{window, {}};
+    EnumThreadWindows(GetCurrentThreadId(), &Search::each, LPARAM(&search));
+    return search.hint;
 }
 
 struct Box {
