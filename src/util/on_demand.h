@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <oaidl.h>
 
 namespace orvelle {
 
@@ -14,5 +15,10 @@ BOOL chooseFontOnDemand(CHOOSEFONTW* dialog);
 BOOL getOpenFileNameOnDemand(OPENFILENAMEW* dialog);
 BOOL playSoundOnDemand(const wchar_t* sound, DWORD flags);
 BOOL initCommonControlsOnDemand(const INITCOMMONCONTROLSEX* classes);
+// The accessibility library, first asked for when a screen reader asks a window: no answer (0, or
+// E_NOTIMPL and no object) without it.
+LRESULT lresultFromObjectOnDemand(REFIID riid, WPARAM wp, IUnknown* object);
+HRESULT createStdAccessibleObjectOnDemand(HWND hwnd, LONG objectId, REFIID riid, void** object);
+BSTR sysAllocStringOnDemand(const wchar_t* text);
 
 }  // namespace orvelle
