@@ -345,6 +345,8 @@ LRESULT CALLBACK Control::nativeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     auto* c = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     const WNDPROC own = c->nativeProc_;
     if (msg == WM_CONTEXTMENU && lp != LPARAM(-1) && c->onMouseDown) return 0;  // the right button is ours
+    if (msg == WM_GETOBJECT)
+        if (const LRESULT r = answerGetObject(*c, wp, lp)) return r;
     const LRESULT r = CallWindowProcW(own, hwnd, msg, wp, lp);
     // A click's handler may have waited in a dialog while the form was unloaded: then the window, and
     // the control with it, is gone, and nothing of it may be read.
@@ -652,7 +654,7 @@ LRESULT ControlForm::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // The form itself takes no keys: the focus goes on to the control that had it, else the first one.
         HWND next = lastFocus_;
         if (!next || !IsWindow(next) || !IsWindowVisible(next) || !IsWindowEnabled(next))
-            next = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+            next = firstFocus();
         if (next && next != hwnd() && IsWindowVisible(next)) SetFocus(next);
         return 0;
     }

@@ -3,6 +3,7 @@
 // drop-down lists, text boxes, labels, frames that contain, image controls and trackbar sliders), each
 // with a name, a kind, a container and a rectangle in twips, built from a table and walked in creation
 // order. Keyboard, focus, screen readers and input methods come with the native controls.
+#include "forms/accessible.h"
 #include "forms/control_table.h"
 #include "forms/forms.h"
 #include "util/file_picker.h"
@@ -136,6 +137,12 @@ public:
 
     unsigned style() const { return style_; }
 
+    // What a screen reader is told of it beyond what its window says.
+    AccessFacts access;
+    // Frame: a dotted focus rectangle inside it (the keyboard is on the tab it draws).
+    void setFocusMark(bool on);
+    bool focusMark() const { return focusMark_; }
+
 private:
     friend class ControlForm;
     void create(unsigned style, const std::string& caption);
@@ -173,6 +180,7 @@ private:
     int checkValue_ = 0;
     int min_ = 0, max_ = 10, sliderValue_ = 0;
     int borderStyle_ = 1;
+    bool focusMark_ = false;
     unsigned style_ = 0;
     win::Bitmap picture_;
     SIZE pictureSize_{0, 0};
@@ -268,6 +276,8 @@ protected:
     // The same twips at the new DPI: every font made again for it and every control placed again, in
     // one change, before the window takes the suggested rectangle.
     void dpiChanged(int was, const RECT& suggested) override;
+    // Where the keyboard lands when the window itself gets the focus: its first control.
+    virtual HWND firstFocus() { return GetNextDlgTabItem(hwnd(), nullptr, FALSE); }
 
     // A window destroyed from outside takes the controls' windows and the tooltip with it; the form
     // keeps what they showed, and the window built next gets all of it back.

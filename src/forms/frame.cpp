@@ -64,6 +64,9 @@ LRESULT CALLBACK Control::frameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE:
         raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form().dpi());
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT r = answerGetObject(*c, wp, lp)) return r;
+        break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -90,6 +93,18 @@ void Control::paintFrame(HDC dc) {
             TextOutW(dc, 10, 0, text.c_str(), int(text.size()));
         }
     }
+    if (focusMark_) {
+        RECT r;
+        GetClientRect(hwnd_, &r);
+        InflateRect(&r, -2, -2);
+        DrawFocusRect(dc, &r);
+    }
+}
+
+void Control::setFocusMark(bool on) {
+    if (focusMark_ == on) return;
+    focusMark_ = on;
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -116,6 +131,9 @@ LRESULT CALLBACK Control::imageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE:
         raiseMouse(c->onMouseMove, msg, wp, short(LOWORD(lp)), short(HIWORD(lp)), c->form().dpi());
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT r = answerGetObject(*c, wp, lp)) return r;
+        break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }

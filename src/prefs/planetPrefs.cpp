@@ -70,6 +70,7 @@ PlanetPrefs::PlanetPrefs()
     setClientHeight(clientHeightForPage(kPrefsTabs[0].pageHeight));
     bindHandlers();
     bindPresentationHandlers();
+    describeForScreenReaders();
     onClose = [this] { btnCancel_Click(); };
     onKeyDown = [this](int keyCode, int shift) { return Form_KeyDown(keyCode, shift); };
     setSettingWatcher([](SettingField field) {
@@ -368,6 +369,7 @@ void PlanetPrefs::showPage(const PrefsTab& tab) {
     if (!prefsResizingEnabled_) fitWindowToPage();
     showPageNote(std::string(tab.key) == "about");
     focusPage();
+    if (tabRow_) tabRow_->shownChanged();
 }
 
 void PlanetPrefs::showPressedTab(const PrefsTab& tab, bool pressed) {
@@ -417,7 +419,7 @@ void PlanetPrefs::focusPage() {
     // The control that had the keyboard was hidden with the old page or with the command row, which
     // left the window itself holding it.
     if (GetFocus() == hwnd())
-        if (HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE)) SetFocus(first);
+        if (HWND first = firstFocus()) SetFocus(first);
 }
 
 void PlanetPrefs::showPageAfter(int step) {

@@ -78,6 +78,9 @@ protected:
     // The title bar's close box, Alt+F4 and the taskbar's Close do what the Close button does.
     void closeRequested() override { btnCancel_Click(); }
     void dpiChanged(int was, const RECT& suggested) override;
+    // The keyboard lands on the page, after the tab row.
+    HWND firstFocus() override;
+    void windowBuilt() override;
 
 private:
     // ---- the other entry points, bound to the controls, keys and timers ----
@@ -210,6 +213,10 @@ private:
     // ---- the font ----
     void chooseFont();
     void showChosenFont(const StoredFont& chosen);
+
+    // ---- screen readers and the tab row's keyboard stop (prefs_access.cpp) ----
+    void describeForScreenReaders();
+    std::unique_ptr<forms::TabList> tabRow_;
 
     bool prefsLoaded_ = false;
     canvas::Timer positionTimer_{10000, false};

@@ -37,4 +37,21 @@ UINT getDpiForWindowOnDemand(HWND window) {
     return f ? f(window) : 0;
 }
 
+LRESULT lresultFromObjectOnDemand(REFIID riid, WPARAM wp, IUnknown* object) {
+    static const auto f = resolve<LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*)>(L"oleacc.dll", "LresultFromObject");
+    return f ? f(riid, wp, object) : 0;
+}
+
+HRESULT createStdAccessibleObjectOnDemand(HWND hwnd, LONG objectId, REFIID riid, void** object) {
+    static const auto f =
+        resolve<HRESULT(WINAPI*)(HWND, LONG, REFIID, void**)>(L"oleacc.dll", "CreateStdAccessibleObject");
+    *object = nullptr;
+    return f ? f(hwnd, objectId, riid, object) : E_NOTIMPL;
+}
+
+BSTR sysAllocStringOnDemand(const wchar_t* text) {
+    static const auto f = resolve<BSTR(WINAPI*)(const wchar_t*)>(L"oleaut32.dll", "SysAllocString");
+    return f ? f(text) : nullptr;
+}
+
 }  // namespace orvelle

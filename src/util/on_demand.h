@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <oaidl.h>
 
 namespace orvelle {
 
@@ -17,5 +18,10 @@ BOOL playSoundOnDemand(const wchar_t* sound, DWORD flags);
 BOOL initCommonControlsOnDemand(const INITCOMMONCONTROLSEX* classes);
 // 0 where the system has no DPI of its own for each window.
 UINT getDpiForWindowOnDemand(HWND window);
+// The accessibility library, first asked for when a screen reader asks a window: no answer (0, or
+// E_NOTIMPL and no object) without it.
+LRESULT lresultFromObjectOnDemand(REFIID riid, WPARAM wp, IUnknown* object);
+HRESULT createStdAccessibleObjectOnDemand(HWND hwnd, LONG objectId, REFIID riid, void** object);
+BSTR sysAllocStringOnDemand(const wchar_t* text);
 
 }  // namespace orvelle
