@@ -21,17 +21,6 @@ std::wstring trimmed(const std::wstring& s) {
     return s.substr(from, to - from);
 }
 
-bool sameName(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        wchar_t x = a[i], y = b[i];
-        if (x >= L'A' && x <= L'Z') x = wchar_t(x - L'A' + L'a');
-        if (y >= L'A' && y <= L'Z') y = wchar_t(y - L'A' + L'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 std::wstring fromUtf8(const std::string& s) {
     std::wstring out;
     for (size_t i = 0; i < s.size();) {
@@ -224,7 +213,7 @@ std::pair<size_t, size_t> IniText::sectionLines(const std::wstring& name) const 
     const std::wstring wanted = trimmed(name);
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Parsed p = parse(lines_[i].text);
-        if (p.kind != Parsed::section || !sameName(p.name, wanted)) continue;
+        if (p.kind != Parsed::section || !sameProfileName(p.name, wanted)) continue;
         size_t end = i + 1;
         while (end < lines_.size() && parse(lines_[end].text).kind != Parsed::section) ++end;
         return {i + 1, end};
@@ -263,7 +252,7 @@ bool IniText::applyOne(const std::wstring& section, const IniWrite& write) {
     if (range.first != std::string::npos) {
         for (size_t i = range.first; i < range.second; ++i) {
             const Parsed p = parse(lines_[i].text);
-            if (p.kind != Parsed::key || !sameName(p.name, key)) continue;
+            if (p.kind != Parsed::key || !sameProfileName(p.name, key)) continue;
             if (!value) {
                 lines_.erase(lines_.begin() + long(i));
                 return true;

@@ -29,21 +29,8 @@ namespace {
 
 StoreCounts counts;
 
-std::wstring ansiDecode(const std::string& bytes) {
-    if (bytes.empty()) return std::wstring();
-    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    std::wstring out(size_t(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), &out[0], n);
-    return out;
-}
-
-std::string ansiEncode(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(size_t(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), &out[0], n, nullptr, nullptr);
-    return out;
-}
+std::wstring ansiDecode(const std::string& bytes) { return toWide(bytes, CP_ACP); }
+std::string ansiEncode(const std::wstring& text) { return fromWide(text, CP_ACP); }
 
 const AnsiCodec kSystemAnsi{ansiDecode, ansiEncode};
 

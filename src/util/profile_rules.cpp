@@ -2,9 +2,7 @@
 
 namespace orvelle {
 
-namespace {
-
-bool sameKey(const std::wstring& a, const std::wstring& b) {
+bool sameProfileName(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         wchar_t x = a[i], y = b[i];
@@ -14,8 +12,6 @@ bool sameKey(const std::wstring& a, const std::wstring& b) {
     }
     return true;
 }
-
-}  // namespace
 
 ProfileSection::ProfileSection(const std::wstring& block) {
     for (size_t at = 0; at < block.size();) {
@@ -33,7 +29,7 @@ ProfileSection::ProfileSection(const std::wstring& block) {
 std::wstring ProfileSection::value(const std::wstring& key, size_t bufferChars) const {
     if (bufferChars == 0) return std::wstring();
     for (const auto& line : lines_) {
-        if (!sameKey(line.first, key)) continue;
+        if (!sameProfileName(line.first, key)) continue;
         const std::wstring& v = line.second;
         const size_t room = bufferChars - 1;
         if (v.size() >= 2 && (v[0] == L'"' || v[0] == L'\'') && v.back() == v[0]) {

@@ -7,6 +7,9 @@
 
 namespace orvelle {
 
+// Whether two key or section names are the same to the profile API: letter case aside (ASCII letters).
+bool sameProfileName(const std::wstring& a, const std::wstring& b);
+
 // The lines of one section, in file order: what the profile API's section call returns, each line
 // "key=value" with the blanks around both already gone, the lines ended by NULs.
 class ProfileSection {
