@@ -79,13 +79,11 @@ const OptionStyle kOptionStyles[] = {
     {Kind::Label, styleCentre, SS_CENTER, 0},
 };
 
-// Where a control's window goes inside its container, in pixels.
-struct PixelBox {
-    int left, top, width, height;
-};
-PixelBox pixelBox(const Control& c) {
-    const int height = win::twipsToPixels(c.height()) + native(c.kind()).belowPixels;
-    return {win::twipsToPixels(c.left()), win::twipsToPixels(c.top()), win::twipsToPixels(c.width()), height};
+// Where a control's window goes inside its container, in pixels: a drop-down list reaches below its box.
+PixelRect pixelBox(const Control& c) {
+    PixelRect box = pixelRect({c.left(), c.top(), c.width(), c.height()}, c.form().dpi());
+    box.height += native(c.kind()).belowPixels;
+    return box;
 }
 
 }  // namespace
@@ -171,7 +169,7 @@ void Control::create(unsigned style, const std::string& caption) {
 }
 
 void Control::place() {
-    const PixelBox b = pixelBox(*this);
+    const PixelRect b = pixelBox(*this);
     SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -367,7 +365,6 @@ ControlForm::ControlForm(const std::string& caption, DWORD style, DWORD exStyle)
     win::registerClass(kFrameClass, &win::proc<&Control::frameProc>, CS_DBLCLKS);
     win::registerClass(kImageClass, &win::proc<&Control::imageProc>, CS_DBLCLKS);
     win::addMessageFilter(&preTranslateFormMessage);
-    dpi_ = win::logicalDpi();
     fitOutWindow();
     liveForms().push_back(this);
 }
@@ -445,13 +442,13 @@ Control* ControlForm::byWindow(HWND h) const {
 int ControlForm::scaleWidth() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return win::pixelsToTwips(r.right - r.left);
+    return toTwips(r.right - r.left);
 }
 
 int ControlForm::scaleHeight() const {
     RECT r = {};
     GetClientRect(hwnd(), &r);
-    return win::pixelsToTwips(r.bottom - r.top);
+    return toTwips(r.bottom - r.top);
 }
 
 void ControlForm::setClientHeight(int twips) {
@@ -459,8 +456,22 @@ void ControlForm::setClientHeight(int twips) {
     GetClientRect(hwnd(), &client);
     GetWindowRect(hwnd(), &outer);
     const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
-    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, win::twipsToPixels(twips) + frame,
+    SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, toPixels(twips) + frame,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlForm::setDpi(int dpi) {
+    if (dpi == this->dpi() || dpi <= 0) return;
+    Form::setDpi(dpi);
+    // The fonts of the old scale go only once no window holds them any more.
+    const auto old = std::move(fonts_);
+    fonts_.clear();
+    const Batch batch(*this);
+    SendMessageW(hwnd(), WM_SETFONT, WPARAM(fontFor(FontSpec{})), FALSE);
+    for (const auto& c : controls_) {
+        SendMessageW(c->hwnd_, WM_SETFONT, WPARAM(fontFor(c->font_)), FALSE);
+        c->place();
+    }
 }
 
 ControlForm::Batch::~Batch() {
@@ -477,7 +488,7 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
     const std::string face = wanted.face.empty() ? kDefaultFace : wanted.face;
     const double points = wanted.size > 0 ? wanted.size : 8;
     // A character height in whole pixels: a drag through many fractional sizes makes few fonts.
-    const int height = -std::max(1, int(std::lround(points * dpi_ / 72.0)));
+    const int height = -std::max(1, int(std::lround(points * dpi() / 72.0)));
     const auto key = std::make_tuple(face, height, wanted.bold, wanted.italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
@@ -486,6 +497,46 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
                              DEFAULT_PITCH | FF_DONTCARE, toWide(face).c_str());
     fonts_[key].reset(font);
     return font;
+}
+
+HDC ControlForm::measuringDC() {
+    if (!measuring_.get()) measuring_.reset(CreateCompatibleDC(nullptr));
+    return measuring_.get();
+}
+
+FontUnits ControlForm::fontUnits(const FontSpec& font) {
+    const HDC dc = measuringDC();
+    const win::Selection chosen(dc, fontFor(font));
+    static const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, kLetters, 52, &size);
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(dc, &tm);
+    return {size.cx / 52.0, double(tm.tmHeight)};
+}
+
+SIZE Control::captionSize(int width) const {
+    const std::wstring text = toWide(caption());
+    const HDC dc = form_.measuringDC();
+    const win::Selection font(dc, form_.fontFor(font_));
+    const int dpi = form_.dpi();
+    // A check box's box and the gap before its text; a push button's edges around its text.
+    SIZE extra = {0, 0};
+    if (kind_ == Kind::CheckBox) extra.cx = MulDiv(13 + 6, dpi, 96);
+    if (kind_ == Kind::Button) extra = {MulDiv(10, dpi, 96), MulDiv(6, dpi, 96)};
+    const bool wraps = width > 0 && (kind_ == Kind::Label || kind_ == Kind::CheckBox);
+    UINT format = DT_CALCRECT | DT_EXPANDTABS | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    if (kind_ == Kind::Frame) format |= DT_NOPREFIX;
+    RECT r = {0, 0, std::max(1, int(width - extra.cx)), 0};
+    if (text.empty()) {
+        TEXTMETRICW tm = {};
+        GetTextMetricsW(dc, &tm);
+        r.bottom = tm.tmHeight;
+        r.right = 0;
+    } else {
+        DrawTextW(dc, text.c_str(), int(text.size()), &r, format);
+    }
+    return {r.right - r.left + extra.cx, r.bottom - r.top + extra.cy};
 }
 
 void ControlForm::placeControls(const std::vector<ControlPlacement>& placements) {
@@ -518,13 +569,13 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
         for (const ControlPlacement* p : group.second) {
             if (!batch) break;
-            const PixelBox b = pixelBox(*p->control);
+            const PixelRect b = pixelBox(*p->control);
             batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
         }
         // A batch the system could not hold: the group moves one by one instead.
         if (!batch || !EndDeferWindowPos(batch))
             for (const ControlPlacement* p : group.second) {
-                const PixelBox b = pixelBox(*p->control);
+                const PixelRect b = pixelBox(*p->control);
                 SetWindowPos(p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
             }
     }

@@ -16,7 +16,8 @@ Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
     : FormWindow(kClass, 0, HBRUSH(COLOR_BTNFACE + 1), orvelle::toWide(caption)),
       style_(style),
       exStyle_(exStyle),
-      owner_(owner) {
+      owner_(owner),
+      dpi_(win::logicalDpi()) {
     build();
 }
 
@@ -40,15 +41,18 @@ RECT Form::windowRect() const {
     return r;
 }
 
+int Form::toPixels(int twips) const { return win::twipsToPixelsAt(twips, dpi_); }
+int Form::toTwips(int pixels) const { return win::pixelsToTwipsAt(pixels, dpi_); }
+
 int Form::left() const { return win::pixelsToTwips(windowRect().left); }
 int Form::top() const { return win::pixelsToTwips(windowRect().top); }
 int Form::width() const {
     RECT r = windowRect();
-    return win::pixelsToTwips(r.right - r.left);
+    return toTwips(r.right - r.left);
 }
 int Form::height() const {
     RECT r = windowRect();
-    return win::pixelsToTwips(r.bottom - r.top);
+    return toTwips(r.bottom - r.top);
 }
 
 void Form::setLeft(int twips) {
@@ -60,7 +64,7 @@ void Form::setTop(int twips) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Form::setSize(int widthTwips, int heightTwips) {
-    SetWindowPos(hwnd(), nullptr, 0, 0, win::twipsToPixels(widthTwips), win::twipsToPixels(heightTwips),
+    SetWindowPos(hwnd(), nullptr, 0, 0, toPixels(widthTwips), toPixels(heightTwips),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -19,6 +19,15 @@ class Form : public win::FormWindow {
 public:
     Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner = nullptr);
 
+    // The display scale the form is measured at, in pixels per inch: the screen's when it is made, and
+    // another one given when its window comes to a display of another scale. Its twips (and those of
+    // what it holds) become pixels at this scale.
+    int dpi() const { return dpi_; }
+    // A form that holds controls measures them again at the new scale.
+    virtual void setDpi(int dpi) { dpi_ = dpi; }
+    int toPixels(int twips) const;
+    int toTwips(int pixels) const;
+
     // Geometry in twips.
     int left() const;
     int top() const;
@@ -45,6 +54,7 @@ protected:
     // Destroyed from outside: where it was is kept for the window built next.
     void windowDestroying() override;
     RECT windowRect() const;
+    int dpi_;
 
 private:
     win::WindowShape shape() const override;

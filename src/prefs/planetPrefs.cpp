@@ -90,14 +90,16 @@ void PlanetPrefs::Form_Load() {
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
-    setframeHeights();
     setPrefsTooltips();
     populatePrefsComboBoxes();
     adjustPrefsControls();
     adjustPrefsTheme();
+    // The version is in the About page's labels before they are measured.
+    loadPrefsAboutText();
+    // The pages are as tall as their contents in the font the settings chose.
+    setframeHeights();
     positionPrefsFramesButtons();
     showLastTab();
-    loadPrefsAboutText();
     positionTimer_.setEnabled(true);
 }
 
@@ -132,7 +134,7 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_MOUSEWHEEL:
         if (scrollHeight_ <= 0) break;
-        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixels(60) / WHEEL_DELTA);
+        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixelsAt(60, dpi()) / WHEEL_DELTA);
         return 0;
     case WM_SIZING:
         if (!prefsResizingEnabled_) break;
@@ -335,12 +337,12 @@ void PlanetPrefs::setframeHeights() {
         recordLayout();
         return;
     }
-    for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
+    layOut();
 }
 
 // The table placed the tab row, the pages and the command row, all measured from the tab row's end.
 void PlanetPrefs::positionPrefsFramesButtons() {
-    setSize(prefsLayout::windowWidth, height());
+    setSize(lockedWidth_, height());
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setVisible(&t == &kPrefsTabs[0]);
     ctl(C::fraGeneralButton).setBorderStyle(1);
 }
@@ -389,7 +391,7 @@ void PlanetPrefs::setCommandRowVisible(bool visible) {
 }
 
 void PlanetPrefs::placeCommandRowBelow(const Control& page) {
-    const int top = commandRowTop(page.top(), page.height());
+    const int top = page.top() + page.height() + pageToButtons_;
     for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
         ctl(c).setTop(top);
 }
@@ -402,12 +404,13 @@ void PlanetPrefs::showPageNote(bool aboutPage) {
 
 void PlanetPrefs::fitWindowToPage() {
     const Control& help = ctl(C::btnHelp);
-    prefsTabHeight_ = fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
+    prefsTabHeight_ =
+        fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight(), belowButtons_);
     // A page taller than the work area (the About page at 150 percent on a 1080-line screen) gets the
     // work area's height and a scroll bar, so its command buttons stay in reach.
     const int contentHeight = prefsTabHeight_ - (height() - scaleHeight());
     const int room = workAreaHeightTwips();
-    setScrollHeight(prefsTabHeight_ > room ? win::twipsToPixels(contentHeight) : 0);
+    setScrollHeight(prefsTabHeight_ > room ? toPixels(contentHeight) : 0);
     if (prefsTabHeight_ > room) prefsTabHeight_ = room;
     setSize(width(), prefsTabHeight_);
     setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
@@ -447,7 +450,7 @@ bool PlanetPrefs::Form_KeyDown(int keyCode, int shift) {
 }
 
 int PlanetPrefs::shownTabPictureSize() {
-    return tabPictureSizeForPixels(win::twipsToPixels(ctl(kPrefsTabs[0].image).width()));
+    return tabPictureSizeForPixels(toPixels(ctl(kPrefsTabs[0].image).width()));
 }
 
 void PlanetPrefs::setIconImages(const std::string& shade) {
@@ -476,7 +479,7 @@ int PlanetPrefs::workAreaHeightTwips() {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
-    return win::pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+    return toTwips(info.rcWork.bottom - info.rcWork.top);
 }
 
 void PlanetPrefs::scrollTo(int pixels) {
@@ -498,7 +501,7 @@ void PlanetPrefs::scrollTo(int pixels) {
 void PlanetPrefs::scrollByBar(int code) {
     RECT client = {};
     GetClientRect(hwnd(), &client);
-    const int line = win::scaledPixels(20), page = std::max(line, int(client.bottom) - line);
+    const int line = win::scaledPixelsAt(20, dpi()), page = std::max(line, int(client.bottom) - line);
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_TRACKPOS;
