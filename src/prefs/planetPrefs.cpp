@@ -91,16 +91,14 @@ void PlanetPrefs::Form_Load() {
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
+    setframeHeights();
     setPrefsTooltips();
     populatePrefsComboBoxes();
     adjustPrefsControls();
     adjustPrefsTheme();
-    // The version is in the About page's labels before they are measured.
-    loadPrefsAboutText();
-    // The pages are as tall as their contents in the font the settings chose.
-    setframeHeights();
     positionPrefsFramesButtons();
     showLastTab();
+    loadPrefsAboutText();
     positionTimer_.setEnabled(true);
 }
 
@@ -338,12 +336,12 @@ void PlanetPrefs::setframeHeights() {
         recordLayout();
         return;
     }
-    layOut();
+    for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
 }
 
 // The table placed the tab row, the pages and the command row, all measured from the tab row's end.
 void PlanetPrefs::positionPrefsFramesButtons() {
-    setSize(lockedWidth_, height());
+    setSize(prefsLayout::windowWidth, height());
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setVisible(&t == &kPrefsTabs[0]);
     ctl(C::fraGeneralButton).setBorderStyle(1);
 }
@@ -393,7 +391,7 @@ void PlanetPrefs::setCommandRowVisible(bool visible) {
 }
 
 void PlanetPrefs::placeCommandRowBelow(const Control& page) {
-    const int top = page.top() + page.height() + pageToButtons_;
+    const int top = commandRowTop(page.top(), page.height());
     for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
         ctl(c).setTop(top);
 }
@@ -406,8 +404,7 @@ void PlanetPrefs::showPageNote(bool aboutPage) {
 
 void PlanetPrefs::fitWindowToPage() {
     const Control& help = ctl(C::btnHelp);
-    prefsTabHeight_ =
-        fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight(), belowButtons_);
+    prefsTabHeight_ = fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
     // A page taller than the work area (the About page at 150 percent on a 1080-line screen) gets the
     // work area's height and a scroll bar, so its command buttons stay in reach.
     const int contentHeight = prefsTabHeight_ - (height() - scaleHeight());
@@ -459,7 +456,14 @@ void PlanetPrefs::dpiChanged(int was, const RECT& suggested) {
 // The toolkit has put every control's twips at the new DPI; what the window measures in pixels is
 // chosen again: the tab pictures, which come in sets by the pixels they are shown at, and the shown
 // page's height and scroll bar, which the frame and the work area of the new monitor decide.
-void PlanetPrefs::relayoutForDpi() { relayout(); }
+void PlanetPrefs::relayoutForDpi() {
+    guarded(where("relayoutForDpi"), [this] {
+        prefsIconSize_ = shownTabPictureSize();
+        setIconImages(menu_.checked(PrefsMenuItem::mnuDark) ? "dark" : "light");
+        for (const PrefsTab& t : kPrefsTabs)
+            if (ctl(t.page).visible()) picButtonMouseUpEvent(t);
+    });
+}
 
 int PlanetPrefs::shownTabPictureSize() {
     return tabPictureSizeForPixels(twipsToPixels(ctl(kPrefsTabs[0].image).width()));

@@ -60,8 +60,6 @@ public:
     // Save and Close.
     void btnSave_Click();
     void btnCancel_Click();
-    // The window laid out again at a new display scale, in the font and at the corner size it has.
-    void layOutAt(int dpi);
     // A tab released: its page shown.
     void picButtonMouseUpEvent(const PrefsTab& tab);
     // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
@@ -140,14 +138,6 @@ private:
     std::set<std::string> reportedRefusals_;
 
     // ---- pages and tabs ----
-    // Every control placed from its design rectangle in units of the window's font, at its display
-    // scale and corner size, with the room its caption needs (prefs_layout.cpp).
-    void layOut();
-    // Laid out again, and the window fitted around the page shown.
-    void relayout();
-    double corner_ = 1;  // corner resizing's scale of the window laid out before the drag
-    int lockedWidth_ = kPrefsLockedWidth;  // the window's width while corner resizing is off
-    int pageToButtons_ = 150, belowButtons_ = 200;  // twips around the command row, laid out
     void setframeHeights();
     void positionPrefsFramesButtons();
     void showLastTab();

@@ -309,14 +309,26 @@ void PlanetPrefs::recordLayout() {
 void PlanetPrefs::ResizeControls() {
     guarded(where("ResizeControls"), [this] {
         if (!layout_.recorded()) return;
-        // The text follows the height, which the drag decides. The layout takes one scale for both axes,
-        // the one that keeps everything inside the window: the frame around the client area does not
-        // grow with the window, so the client's proportion drifts a little from the recorded one.
         const float scaleW = float(scaleWidth()), scaleH = float(scaleHeight());
-        corner_ = std::min(layout_.factorX(scaleW), layout_.factorY(scaleH));
-        layOut();
+        const std::vector<ScaledControl> scaled = layout_.scaleTo(scaleW, scaleH);
+        std::vector<forms::ControlPlacement> placements;
+        placements.reserve(scaled.size());
+        for (size_t i = 0; i < scaled.size() && i < controls().size(); ++i) {
+            const ScaledControl& s = scaled[i];
+            forms::ControlPlacement p;
+            p.control = controls()[i].get();
+            p.left = s.left;
+            p.top = s.top;
+            p.width = s.width;
+            p.setHeight = s.setHeight;
+            p.height = s.height;
+            p.setFont = s.setFont;
+            p.fontSize = s.fontSize;
+            placements.push_back(p);
+        }
+        placeControls(placements);
         const size_t currentSizeBox = size_t(C::txtPrefsFontCurrentSize);
-        if (currentSizeBox < layout_.size())
+        if (currentSizeBox < scaled.size())
             ctl(C::txtPrefsFontCurrentSize)
                 .setText(fontSizeText(layout_.fontSizeAt(currentSizeBox, scaleH), decimalSeparator()));
     });
@@ -341,7 +353,7 @@ void PlanetPrefs::keepShapeOfMode() {
     ResizeDecision d;
     guarded(w, [&] {
         d = formResizeDecision(windowState(), prefsResizingEnabled_, width(), height(), prefsTabHeight_,
-                               smallestResizingHeight(), lockedWidth_);
+                               smallestResizingHeight());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int nowW = twipsToPixels(width()), nowH = twipsToPixels(height());
@@ -411,10 +423,7 @@ void PlanetPrefs::chooseFont() {
     const bool confirmed = changeFont(*this, false, font);
     if (open.expired()) return;
     const StoredFont chosen{font.name, font.size, font.italic, font.colour};
-    if (confirmed && !chosen.name.empty()) {
-        changeFormFont(*this, chosen);
-        relayout();
-    }
+    if (confirmed && !chosen.name.empty()) changeFormFont(*this, chosen);
     // Kept whether the user confirmed or not: a cancel writes back what was read. Like Save, the
     // button makes no settings file where there is none: then the choice waits for Save.
     changeSettings(storedFontWrites(chosen), fFExists(g.settingsFile) ? When::now : When::atSave);
@@ -427,11 +436,11 @@ void PlanetPrefs::showChosenFont(const StoredFont& chosen) {
     box.setText(shownFace);
     forms::FontSpec font = box.font();
     font.face = shownFace;
-    font.size = float(shownFontSize(chosen.size));
+    font.size = float(chosen.size);
     font.italic = chosen.italic;
     box.setFont(font);
     box.setForeColor(chosen.colour);
-    ctl(C::txtPrefsFontSize).setText(std::to_string(shownFontSize(chosen.size)));
+    ctl(C::txtPrefsFontSize).setText(std::to_string(chosen.size));
 }
 
 void PlanetPrefs::applyStoredFont() {
