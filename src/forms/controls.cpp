@@ -99,8 +99,19 @@ int CALLBACK breakAtBlanks(LPWSTR text, int at, int length, int action) {
 }
 
 // Where a control's window goes inside its container, in pixels: a drop-down list reaches below its box.
+// Edges are rounded where they lie in the form, not in their container, so what lies inside a frame in
+// twips lies inside it in pixels at every depth.
 PixelRect pixelBox(const Control& c) {
-    PixelRect box = pixelRect({c.left(), c.top(), c.width(), c.height()}, c.form().dpi());
+    int x = 0, y = 0;  // the container's inside, in the form's twips
+    for (const Control* k = c.container(); k; k = k->container()) {
+        x += k->left();
+        y += k->top();
+    }
+    const int dpi = c.form().dpi();
+    const PixelRect origin = pixelRect({x, y, 0, 0}, dpi);
+    PixelRect box = pixelRect({x + c.left(), y + c.top(), c.width(), c.height()}, dpi);
+    box.left -= origin.left;
+    box.top -= origin.top;
     box.height += native(c.kind()).belowPixels;
     return box;
 }

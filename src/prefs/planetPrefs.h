@@ -169,14 +169,24 @@ private:
     void showPageAfter(int step);
     // The tab picture set for the size the tab pictures are shown at now, in pixels.
     int shownTabPictureSize();
-    // A page taller than the screen's work area scrolls: how far down it is scrolled, and how tall its
-    // contents are, in pixels (0: it fits, no scroll bar).
-    void setScrollHeight(int contentPixels);
-    int workAreaHeightTwips();
-    void scrollTo(int pixels);
-    void scrollByBar(int code);
+    // The width while corner resizing is off: the locked one, or the work area's where that is narrower.
+    int fixedWidth();
+    // A window larger than the screen's work area scrolls: along each axis (SB_HORZ, SB_VERT) how far
+    // it is scrolled and how large its contents are, in pixels (0: they fit, no scroll bar).
+    struct ScrollAxis {
+        int by = 0, extent = 0;
+    };
+    ScrollAxis scroll_[2];
+    void setScrollExtent(int bar, int contentPixels);
+    // The size of the window's contents (the client area that holds them all), laid out.
+    SIZE contentTwips() const;
+    // While corner resizing, scroll bars where the contents are larger than the window the user gave.
+    void scrollWhereLarger();
+    void stopScrolling();
+    RECT workAreaTwips();  // its width and height
+    void scrollTo(int bar, int pixels);
+    void scrollByBar(int bar, int code);
     int prefsTabHeight_ = 0;
-    int scrolledBy_ = 0, scrollHeight_ = 0;
 
     // ---- tooltips, the window's menu and the About page ----
     void setPrefsTooltips();

@@ -65,7 +65,7 @@ void PlanetPrefs::relayout() {
         layOut();
         prefsIconSize_ = shownTabPictureSize();
         setIconImages(menu_.checked(PrefsMenuItem::mnuDark) ? "dark" : "light");
-        if (!prefsResizingEnabled_) setSize(lockedWidth_, height());
+        if (!prefsResizingEnabled_) setSize(fixedWidth(), height());
         for (const PrefsTab& t : kPrefsTabs)
             if (ctl(t.page).visible()) {
                 placeCommandRowBelow(ctl(t.page));
@@ -217,21 +217,28 @@ void PlanetPrefs::layOut() {
     if (prefsResizingEnabled_)
         for (const PrefsTab& t : kPrefsTabs) at(t.page).height = tallest;
 
-    // The command row: Help at the gutter, Close at the pages' right edge and Save beside it.
-    const TwipsRect& page = at(C::fraGeneral);
+    // The command row below the page shown: Help at the gutter, Close at the pages' right edge and Save
+    // beside it.
+    const PrefsTab* shown = &kPrefsTabs[0];
+    for (const PrefsTab& t : kPrefsTabs)
+        if (ctl(t.page).visible()) shown = &t;
+    const TwipsRect& page = at(shown->page);
     TwipsRect& cancel = at(C::btnCancel);
     TwipsRect& save = at(C::btnSave);
     cancel.left = page.right() - cancel.width;
     save.left = cancel.left - forms::scaledX(prefsLayout::saveCancelGap, scale) - save.width;
     pageToButtons_ = forms::scaledY(prefsLayout::pageToButtons, scale);
     belowButtons_ = forms::scaledY(prefsLayout::belowButtons, scale);
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+        at(c).top = page.bottom() + pageToButtons_;
 
-    // The cover lies over the About text's scroll bar wherever the text box ended.
-    const forms::ControlRow& textRow = kPrefsControls[size_t(C::txtAboutText)];
-    const forms::ControlRow& coverRow = kPrefsControls[size_t(C::fraScrollbarCover)];
+    // The cover lies over the About text's scroll bar, inside the text box's right edge, as wide as the
+    // bar (which follows the display scale, not the font) and its edge.
     TwipsRect& cover = at(C::fraScrollbarCover);
     const TwipsRect& text = at(C::txtAboutText);
-    cover.left = text.right() - (forms::scaledX(textRow.left + textRow.width, scale) - forms::scaledX(coverRow.left, scale));
+    const int bar = MulDiv(GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE), dpi(), win::logicalDpi());
+    cover.width = pixelsToTwips(bar);
+    cover.left = text.right() - cover.width;
     cover.top = text.top;
     cover.height = text.height;
 

@@ -250,7 +250,7 @@ void PlanetPrefs::startCornerResizing() {
     const Where w = where("chkEnableResizing_Click");
     guarded(w, [this] {
         // Scaling places every control from its recorded twips: nothing may be scrolled then.
-        setScrollHeight(0);
+        stopScrolling();
         prefsResizingEnabled_ = true;
         ctl(C::txtPrefsFontCurrentSize).setVisible(true);
         ctl(C::lblCurrentFontsTab).setVisible(true);
@@ -315,6 +315,15 @@ void PlanetPrefs::ResizeControls() {
         const float scaleW = float(scaleWidth()), scaleH = float(scaleHeight());
         corner_ = std::min(layout_.factorX(scaleW), layout_.factorY(scaleH));
         layOut();
+        // Captions measured in whole-pixel fonts can make the contents a little larger than the scale
+        // alone: then the layout is made that much smaller, and scrolls only where it still cannot fit.
+        const SIZE content = contentTwips();
+        const double fit = std::min(scaleW / content.cx, scaleH / content.cy);
+        if (fit < 1) {
+            corner_ *= fit;
+            layOut();
+        }
+        scrollWhereLarger();
         const size_t currentSizeBox = size_t(C::txtPrefsFontCurrentSize);
         if (currentSizeBox < layout_.size())
             ctl(C::txtPrefsFontCurrentSize)
@@ -341,7 +350,7 @@ void PlanetPrefs::keepShapeOfMode() {
     ResizeDecision d;
     guarded(w, [&] {
         d = formResizeDecision(windowState(), prefsResizingEnabled_, width(), height(), prefsTabHeight_,
-                               smallestResizingHeight(), lockedWidth_);
+                               smallestResizingHeight(), fixedWidth());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int nowW = twipsToPixels(width()), nowH = twipsToPixels(height());

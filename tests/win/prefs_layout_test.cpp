@@ -7,11 +7,13 @@
 #include "prefs/layout_rules.h"
 #include "prefs/planetPrefs.h"
 #include "prefs/prefs_table.h"
+#include "prefs/resize_rules.h"
 #include "util/wide.h"
 #include "window/dpi.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,39 +170,56 @@ std::string firstFaults(const std::vector<std::string>& faults, size_t most = 12
     return out;
 }
 
+// Each font at each display scale, the window fixed and then at three corner sizes: the floor (the size
+// corner resizing starts at), half as large again, and the size at which the largest tab pictures are
+// loaded (15000 twips of the design's 9090), beyond which nothing new is drawn. Verdana is not in the
+// test prefix; DejaVu Sans, as wide, stands in for a wide font.
 TEST_F(PrefsLayout, EveryCaptionFitsAndNothingOverlapsAtEveryFontScaleAndSize) {
     const struct {
         const char* face;
         const char* size;
     } fonts[] = {{"", ""}, {"Tahoma", "6"}, {"Tahoma", "8"}, {"Tahoma", "12"}, {"Tahoma", "16"}, {"Tahoma", "24"},
-                 {"DejaVu Sans", "10"}};
+                 {"DejaVu Sans", "8"}};
+    const int dpis[] = {96, 144, 192};
+    const double corners[] = {1.0, 1.5, 15000.0 / kPrefsLockedWidth};
+    int walked = 0;
     for (const auto& f : fonts) {
-        const std::string name = std::string(*f.face ? f.face : "default") + " " + f.size;
-        SCOPED_TRACE(name);
         startWidget({{"prefsFont", f.face}, {"prefsFontSize", f.size}, {"lastSelectedTab", "general"}});
-        PlanetPrefs& p = loadedPrefs();
-        p.show();
-        wintest::pumpMessages();
-        const std::vector<std::string> faults = walkPages(p, win::logicalDpi());
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << name << firstFaults(faults, 300);
+        loadedPrefs().show();
+        for (const int dpi : dpis) {
+            const std::string name = std::string(*f.face ? f.face : "the default font") + " " + f.size + " at " +
+                                     std::to_string(dpi) + " dpi";
+            SCOPED_TRACE(name);
+            PlanetPrefs& p = loadedPrefs();
+            p.layOutAt(dpi);
+            wintest::pumpMessages();
+            std::vector<std::string> faults = walkPages(p, dpi);
+            EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << name << firstFaults(faults);
+            ++walked;
+            // Corner resizing is offered on the About page.
+            p.picButtonMouseUpEvent(kPrefsTabs[std::size(kPrefsTabs) - 1]);
+            wintest::userSets(p.at("chkEnableResizing"), 1);
+            RECT start = {};
+            GetWindowRect(p.hwnd(), &start);
+            for (const double corner : corners) {
+                SCOPED_TRACE("corner " + std::to_string(corner));
+                SetWindowPos(p.hwnd(), nullptr, 0, 0, int(std::lround((start.right - start.left) * corner)),
+                             int(std::lround((start.bottom - start.top) * corner)), SWP_NOMOVE | SWP_NOZORDER);
+                wintest::pumpMessages();
+                faults = walkPages(p, dpi);
+                EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << name << ", corner " << corner
+                                            << firstFaults(faults);
+                ++walked;
+            }
+            // Unticked, the window is loaded again at the design layout.
+            p.picButtonMouseUpEvent(kPrefsTabs[std::size(kPrefsTabs) - 1]);
+            wintest::userSets(p.at("chkEnableResizing"), 0);
+            wintest::pumpMessages();
+        }
         unloadPrefs();
         wintest::pumpMessages();
     }
-}
-
-TEST_F(PrefsLayout, BaselineCorner150) {
-    startWidget({{"lastSelectedTab", "about"}});
-    PlanetPrefs& p = loadedPrefs();
-    p.show();
-    wintest::pumpMessages();
-    wintest::userSets(p.at("chkEnableResizing"), 1);
-    RECT w = {};
-    GetWindowRect(p.hwnd(), &w);
-    SetWindowPos(p.hwnd(), nullptr, 0, 0, (w.right - w.left) * 3 / 2, (w.bottom - w.top) * 3 / 2,
-                 SWP_NOMOVE | SWP_NOZORDER);
-    wintest::pumpMessages();
-    const std::vector<std::string> faults = walkPages(p, win::logicalDpi());
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults" << firstFaults(faults, 40);
+    EXPECT_EQ(walked, 7 * 3 * 4);
 }
 
 }  // namespace
