@@ -342,7 +342,8 @@ void PlanetPrefs::setframeHeights() {
     placeCommandRowBelow(ctl(C::fraAbout));
     const Control& help = ctl(C::btnHelp);
     const int wanted = std::min(
-        fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight(), belowButtons_),
+        fittedWindowHeight(help.top(), commandRowBottom() - help.top(), width(), scaleWidth(), height(), scaleHeight(),
+                           belowButtons_),
         int(workAreaTwips().bottom));
     if (wanted > height()) {
         resizing_ = true;
@@ -354,8 +355,14 @@ void PlanetPrefs::setframeHeights() {
 }
 
 SIZE PlanetPrefs::contentTwips() const {
-    const Control& help = ctl(C::btnHelp);
-    return {lockedWidth_ - (width() - scaleWidth()), help.top() + help.height() + belowButtons_};
+    return {lockedWidth_ - (width() - scaleWidth()), commandRowBottom() + belowButtons_};
+}
+
+int PlanetPrefs::commandRowBottom() const {
+    int bottom = 0;
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+        bottom = std::max(bottom, ctl(c).top() + ctl(c).height());
+    return bottom;
 }
 
 void PlanetPrefs::scrollWhereLarger() {
@@ -388,7 +395,9 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
 }
 
 void PlanetPrefs::showPage(const PrefsTab& tab) {
-    stopScrolling();
+    // Back to the origin, so the command row is placed where the page is; the bars themselves stay,
+    // as taking them away and back would lay a corner-sized window out twice more for nothing.
+    for (const int bar : {SB_HORZ, SB_VERT}) scrollTo(bar, 0);
     showPressedTab(tab, false);
     setCommandRowVisible(false);  // moved while hidden
     hidePagesAndTabMarks();
@@ -437,8 +446,8 @@ void PlanetPrefs::showPageNote(bool aboutPage) {
 
 void PlanetPrefs::fitWindowToPage() {
     const Control& help = ctl(C::btnHelp);
-    prefsTabHeight_ =
-        fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight(), belowButtons_);
+    prefsTabHeight_ = fittedWindowHeight(help.top(), commandRowBottom() - help.top(), width(), scaleWidth(), height(),
+                                         scaleHeight(), belowButtons_);
     // A window larger than the work area (the About page at 150 percent on a 1080-line screen, any page
     // in a large font) gets the work area and scroll bars, so its command buttons stay in reach.
     const RECT room = workAreaTwips();

@@ -180,6 +180,8 @@ private:
     void setScrollExtent(int bar, int contentPixels);
     // The size of the window's contents (the client area that holds them all), laid out.
     SIZE contentTwips() const;
+    // The lowest edge of the command row: its buttons, or the note beside them where it wraps.
+    int commandRowBottom() const;
     // While corner resizing, scroll bars where the contents are larger than the window the user gave.
     void scrollWhereLarger();
     void stopScrolling();

@@ -105,111 +105,147 @@ void PlanetPrefs::layOut() {
         isTabCaption[size_t(t.label)] = true;
     }
     std::vector<TwipsRect> box(n);
-    for (size_t i = 0; i < n; ++i) {
-        const forms::ControlRow& row = kPrefsControls[i];
-        box[i] = forms::scaledRect(row.left, row.top, row.width, row.height, scale);
-    }
     auto at = [&](PrefsControl c) -> TwipsRect& { return box[size_t(c)]; };
+    // Laid out with `extra` twips more across the pages; what the pages' contents need beyond that.
+    auto layBoxes = [&](int extra) {
+        for (size_t i = 0; i < n; ++i) {
+            const forms::ControlRow& row = kPrefsControls[i];
+            box[i] = forms::scaledRect(row.left, row.top, row.width, row.height, scale);
+        }
 
-    // The tab row: each tab as wide as its caption needs, the ones after it moved along.
-    int shift = 0;
-    for (const PrefsTab& t : kPrefsTabs) {
-        TwipsRect& frame = at(t.buttonFrame);
-        TwipsRect& caption = at(t.label);
-        const int inset = caption.left;
-        const SIZE need = needs(ctl(t.label), 0);
-        frame.left += shift;
-        const int width = std::max(frame.width, int(need.cx) + 2 * inset);
-        if (width != frame.width) {
-            shift += width - frame.width;
-            frame.width = width;
-            caption.width = width - 2 * inset;
-            for (const PrefsControl image : {t.image, t.imageClicked}) at(image).left = (width - at(image).width) / 2;
+        // The tab row: each tab as wide as its caption needs, the ones after it moved along, and the room
+        // the pages need beyond the tab row shared among the tabs.
+        const int rowToPage = at(kPrefsTabs[0].page).top - at(kPrefsTabs[0].buttonFrame).bottom();
+        int shift = 0, rowBottom = 0;
+        for (size_t tab = 0; tab < std::size(kPrefsTabs); ++tab) {
+            const PrefsTab& t = kPrefsTabs[tab];
+            TwipsRect& frame = at(t.buttonFrame);
+            TwipsRect& caption = at(t.label);
+            const int inset = caption.left;
+            const SIZE need = needs(ctl(t.label), 0);
+            frame.left += shift;
+            const int share = int(extra * (tab + 1) / std::size(kPrefsTabs) - extra * tab / std::size(kPrefsTabs));
+            const int width = std::max(frame.width, int(need.cx) + 2 * inset) + share;
+            if (width != frame.width) {
+                shift += width - frame.width;
+                frame.width = width;
+                caption.width = width - 2 * inset;
+                for (const PrefsControl image : {t.image, t.imageClicked}) at(image).left = (width - at(image).width) / 2;
+            }
+            caption.height = std::max(caption.height, int(need.cy));
+            frame.height = std::max(frame.height, caption.bottom());
+            rowBottom = std::max(rowBottom, frame.bottom());
+            // The pictures stay square in a font whose characters are not the design's shape.
+            for (const PrefsControl image : {t.image, t.imageClicked}) {
+                TwipsRect& picture = at(image);
+                const int side = std::min(picture.width, picture.height);
+                picture.left += (picture.width - side) / 2;
+                picture.width = picture.height = side;
+            }
         }
-        caption.height = std::max(caption.height, int(need.cy));
-        frame.height = std::max(frame.height, caption.bottom());
-        // The pictures stay square in a font whose characters are not the design's shape.
-        for (const PrefsControl image : {t.image, t.imageClicked}) {
-            TwipsRect& picture = at(image);
-            const int side = std::min(picture.width, picture.height);
-            picture.left += (picture.width - side) / 2;
-            picture.width = picture.height = side;
-        }
-    }
-    const int tabRowEnd = at(kPrefsTabs[std::size(kPrefsTabs) - 1].buttonFrame).right();
-    lockedWidth_ = forms::scaledX(kPrefsLockedWidth, scale) + shift;
+        // The pages stand below the tab row, however tall its captions made it.
+        for (const PrefsTab& t : kPrefsTabs) at(t.page).top = std::max(at(t.page).top, rowBottom + rowToPage);
+        const int tabRowEnd = at(kPrefsTabs[std::size(kPrefsTabs) - 1].buttonFrame).right();
+        lockedWidth_ = forms::scaledX(kPrefsLockedWidth, scale) + shift;
 
-    // Frames that reach across their container keep their margin to its right edge, as the pages do
-    // to the tab row's end.
-    for (size_t i = 0; i < n; ++i) {
-        if (controls()[i]->kind() != Kind::Frame) continue;
-        const long p = parentOf(i);
-        if (p < 0) {
-            if (isPage[i]) box[i].width = tabRowEnd - box[i].left;
-            continue;
+        // Frames that reach across their container keep their margin to its right edge, as the pages do
+        // to the tab row's end.
+        for (size_t i = 0; i < n; ++i) {
+            if (controls()[i]->kind() != Kind::Frame) continue;
+            const long p = parentOf(i);
+            if (p < 0) {
+                if (isPage[i]) box[i].width = tabRowEnd - box[i].left;
+                continue;
+            }
+            // Reaching across: from its container's left part to within a few pixels of its right edge.
+            const forms::ControlRow& row = kPrefsControls[i];
+            const forms::ControlRow& container = kPrefsControls[p];
+            if (row.left < container.width / 4 && row.left + row.width >= container.width - 16 * 15)
+                box[i].width = box[p].width - box[i].left -
+                               (forms::scaledX(container.width, scale) - forms::scaledX(row.left + row.width, scale));
         }
-        // Reaching across: from its container's left part to within a few pixels of its right edge.
-        const forms::ControlRow& row = kPrefsControls[i];
-        const forms::ControlRow& container = kPrefsControls[p];
-        if (row.left < container.width / 4 && row.left + row.width >= container.width - 16 * 15)
-            box[i].width = box[p].width - box[i].left -
-                           (forms::scaledX(container.width, scale) - forms::scaledX(row.left + row.width, scale));
-    }
 
-    // Every caption the room its text needs.
-    const std::vector<TwipsRect> designBox = box;
-    for (size_t i = 0; i < n; ++i) {
-        Control& c = *controls()[i];
-        const forms::ControlRow& row = kPrefsControls[i];
-        TwipsRect& r = box[i];
-        switch (c.kind()) {
-        case Kind::Label: {
-            if (isTabCaption[i] || c.caption().empty()) break;  // the tab captions are the tab row's
-            const bool wraps = wrapsText(row);
-            const SIZE need = needs(c, wraps ? r.width : 0);
-            widenTo(r, int(need.cx), row.style);
-            r.height = std::max(r.height, int(need.cy));
-            break;
+        // Every caption the room its text needs.
+        const std::vector<TwipsRect> designBox = box;
+        for (size_t i = 0; i < n; ++i) {
+            Control& c = *controls()[i];
+            const forms::ControlRow& row = kPrefsControls[i];
+            TwipsRect& r = box[i];
+            switch (c.kind()) {
+            case Kind::Label: {
+                if (isTabCaption[i] || c.caption().empty()) break;  // the tab captions are the tab row's
+                const bool wraps = wrapsText(row);
+                const SIZE need = needs(c, wraps ? r.width : 0);
+                widenTo(r, int(need.cx), row.style);
+                r.height = std::max(r.height, int(need.cy));
+                break;
+            }
+            case Kind::CheckBox:
+            case Kind::Button: {
+                const SIZE need = needs(c, c.kind() == Kind::CheckBox ? r.width : 0);
+                r.width = std::max(r.width, int(need.cx));
+                r.height = std::max(r.height, int(need.cy));
+                break;
+            }
+            default: break;
+            }
         }
-        case Kind::CheckBox:
-        case Kind::Button: {
-            const SIZE need = needs(c, c.kind() == Kind::CheckBox ? r.width : 0);
-            r.width = std::max(r.width, int(need.cx));
-            r.height = std::max(r.height, int(need.cy));
-            break;
-        }
-        default: break;
-        }
-    }
 
-    // What grew to its right pushes along what shares its line; then, grown, a control still stays
-    // inside what holds it. What grew downward pushes down what stands below it. Both in every frame
-    // from the innermost out: a frame that grew is a control that grew in the frame holding it.
-    for (size_t k = n; k-- > 0;) {
-        if (controls()[k]->kind() != Kind::Frame) continue;
-        std::vector<size_t> members;
-        for (size_t i = k + 1; i < n; ++i)
-            if (parentOf(i) == long(k)) members.push_back(i);
-        if (members.empty()) continue;
-        std::vector<FlowBox> across, down;
-        for (const size_t i : members) {
-            const TwipsRect& d = designBox[i];
-            const int reach = box[i].left == d.left ? box[i].width : d.width;  // grown from its left edge
-            across.push_back({d.left, d.width, reach, d.top, d.bottom()});
-            down.push_back({d.top, d.height, box[i].height});
+        // What grew to its right pushes along what shares its line; then, grown, a control still stays
+        // inside what holds it. What grew downward pushes down what stands below it. Both in every frame
+        // from the innermost out: a frame that grew is a control that grew in the frame holding it.
+        int pageOverflow = 0;
+        for (size_t k = n; k-- > 0;) {
+            if (controls()[k]->kind() != Kind::Frame) continue;
+            std::vector<size_t> members;
+            for (size_t i = k + 1; i < n; ++i)
+                if (parentOf(i) == long(k)) members.push_back(i);
+            if (members.empty()) continue;
+            auto sameLine = [&](size_t a, size_t b) {
+                return designBox[a].top < designBox[b].bottom() && designBox[b].top < designBox[a].bottom();
+            };
+            std::vector<FlowBox> across, down;
+            for (const size_t i : members) {
+                const TwipsRect& d = designBox[i];
+                // A caption grown leftward (right-aligned or centred) takes only the room free on its left,
+                // up to what stands before it on its line or the frame's edge; beyond that it grows to the
+                // right and pushes along what follows.
+                int freeFrom = 0;
+                for (const size_t j : members)
+                    if (j != i && sameLine(i, j) && designBox[j].right() <= d.left)
+                        freeFrom = std::max(freeFrom, designBox[j].right());
+                if (box[i].left < freeFrom) box[i].left = freeFrom;
+                const int reach = box[i].right() - d.left;
+                across.push_back({d.left, d.width, reach, d.top, d.bottom()});
+                down.push_back({d.top, d.height, box[i].height});
+            }
+            int growth = 0;
+            const std::vector<int> lefts = flowDown(across, growth, true);
+            const std::vector<int> tops = flowDown(down, growth);
+            // What the flow pushed beyond the frame's right edge: a frame inside a page grows by it (and
+            // pushes in its page in turn), a page asks the layout for that much more room.
+            int overflow = 0;
+            for (size_t m = 0; m < members.size(); ++m)
+                overflow = std::max(overflow, box[members[m]].right() + lefts[m] - designBox[members[m]].left - box[k].width);
+            if (overflow > 0) {
+                if (parentOf(k) < 0) pageOverflow = std::max(pageOverflow, overflow);
+                else box[k].width += overflow;
+            }
+            for (size_t m = 0; m < members.size(); ++m) {
+                TwipsRect& r = box[members[m]];
+                r.left += lefts[m] - designBox[members[m]].left;
+                r.left = std::max(0, std::min(r.left, box[k].width - r.width));
+                r.width = std::min(r.width, box[k].width - r.left);
+                r.top = tops[m];
+            }
+            box[k].height += growth;
         }
-        int growth = 0;
-        const std::vector<int> lefts = flowDown(across, growth, true);
-        const std::vector<int> tops = flowDown(down, growth);
-        for (size_t m = 0; m < members.size(); ++m) {
-            TwipsRect& r = box[members[m]];
-            r.left += lefts[m] - designBox[members[m]].left;
-            r.left = std::max(0, std::min(r.left, box[k].width - r.width));
-            r.width = std::min(r.width, box[k].width - r.left);
-            r.top = tops[m];
-        }
-        box[k].height += growth;
-    }
+        return pageOverflow;
+    };
+    // A line that cannot fit its page at the design width (a larger font on a crowded line) widens
+    // every page, once: nothing a wider page holds needs more width than at the narrower one.
+    const int overflow = layBoxes(0);
+    if (overflow > 0) layBoxes(overflow);
 
     // While corner resizing, every page as tall as the tallest, so they share one window.
     int tallest = 0;
@@ -226,11 +262,22 @@ void PlanetPrefs::layOut() {
     TwipsRect& cancel = at(C::btnCancel);
     TwipsRect& save = at(C::btnSave);
     cancel.left = page.right() - cancel.width;
-    save.left = cancel.left - forms::scaledX(prefsLayout::saveCancelGap, scale) - save.width;
+    const int gap = forms::scaledX(prefsLayout::saveCancelGap, scale);
+    save.left = cancel.left - gap - save.width;
     pageToButtons_ = forms::scaledY(prefsLayout::pageToButtons, scale);
     belowButtons_ = forms::scaledY(prefsLayout::belowButtons, scale);
     for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
         at(c).top = page.bottom() + pageToButtons_;
+    // The note stands after Help, however wide its caption made it, and wraps where the room before
+    // Save cannot hold its line; the window grows to it.
+    for (const PrefsControl c : {C::lblAsterix, C::chkEnableResizing}) {
+        TwipsRect& note = at(c);
+        note.left = std::max(note.left, at(C::btnHelp).right() + gap);
+        const int room = save.left - gap - note.left;
+        if (note.width <= room || room <= 0) continue;
+        note.width = room;
+        note.height = std::max(note.height, int(needs(ctl(c), room).cy));
+    }
 
     // The cover lies over the About text's scroll bar, inside the text box's right edge, as wide as the
     // bar (which follows the display scale, not the font) and its edge.
