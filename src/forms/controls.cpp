@@ -98,15 +98,22 @@ int CALLBACK breakAtBlanks(LPWSTR text, int at, int length, int action) {
     return 0;
 }
 
-// Where a control's window goes inside its container, in pixels.
-struct PixelBox {
-    int left, top, width, height;
-};
-PixelBox pixelBox(const Control& c) {
-    // At the DPI of the window the control lies in.
-    const Form& f = c.form();
-    const int height = f.twipsToPixels(c.height()) + native(c.kind()).belowPixels;
-    return {f.twipsToPixels(c.left()), f.twipsToPixels(c.top()), f.twipsToPixels(c.width()), height};
+// Where a control's window goes inside its container, in pixels: a drop-down list reaches below its box.
+// Edges are rounded where they lie in the form, not in their container, so what lies inside a frame in
+// twips lies inside it in pixels at every depth.
+PixelRect pixelBox(const Control& c) {
+    int x = 0, y = 0;  // the container's inside, in the form's twips
+    for (const Control* k = c.container(); k; k = k->container()) {
+        x += k->left();
+        y += k->top();
+    }
+    const int dpi = c.form().dpi();
+    const PixelRect origin = pixelRect({x, y, 0, 0}, dpi);
+    PixelRect box = pixelRect({x + c.left(), y + c.top(), c.width(), c.height()}, dpi);
+    box.left -= origin.left;
+    box.top -= origin.top;
+    box.height += native(c.kind()).belowPixels;
+    return box;
 }
 
 }  // namespace
@@ -194,7 +201,7 @@ void Control::create(unsigned style, const std::string& caption) {
 }
 
 void Control::place() {
-    const PixelBox b = pixelBox(*this);
+    const PixelRect b = pixelBox(*this);
     SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -523,6 +530,46 @@ HFONT ControlForm::fontFor(const FontSpec& wanted) {
     return font;
 }
 
+HDC ControlForm::measuringDC() {
+    if (!measuring_.get()) measuring_.reset(CreateCompatibleDC(nullptr));
+    return measuring_.get();
+}
+
+FontUnits ControlForm::fontUnits(const FontSpec& font) {
+    const HDC dc = measuringDC();
+    const win::Selection chosen(dc, fontFor(font));
+    static const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, kLetters, 52, &size);
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(dc, &tm);
+    return {size.cx / 52.0, double(tm.tmHeight)};
+}
+
+SIZE Control::captionSize(int width) const {
+    const std::wstring text = toWide(caption());
+    const HDC dc = form_.measuringDC();
+    const win::Selection font(dc, form_.fontFor(font_));
+    const int dpi = form_.dpi();
+    // A check box's box and the gap before its text; a push button's edges around its text.
+    SIZE extra = {0, 0};
+    if (kind_ == Kind::CheckBox) extra.cx = MulDiv(13 + 6, dpi, 96);
+    if (kind_ == Kind::Button) extra = {MulDiv(10, dpi, 96), MulDiv(6, dpi, 96)};
+    const bool wraps = width > 0 && (kind_ == Kind::Label || kind_ == Kind::CheckBox);
+    UINT format = DT_CALCRECT | DT_EXPANDTABS | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    if (kind_ == Kind::Frame) format |= DT_NOPREFIX;
+    RECT r = {0, 0, std::max(1, int(width - extra.cx)), 0};
+    if (text.empty()) {
+        TEXTMETRICW tm = {};
+        GetTextMetricsW(dc, &tm);
+        r.bottom = tm.tmHeight;
+        r.right = 0;
+    } else {
+        DrawTextW(dc, text.c_str(), int(text.size()), &r, format);
+    }
+    return {r.right - r.left + extra.cx, r.bottom - r.top + extra.cy};
+}
+
 void ControlForm::placeControls(const std::vector<ControlPlacement>& placements) {
     // Fonts first and silently: the single repaint at the end shows them.
     for (const ControlPlacement& p : placements) {
@@ -553,13 +600,13 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
         for (const ControlPlacement* p : group.second) {
             if (!batch) break;
-            const PixelBox b = pixelBox(*p->control);
+            const PixelRect b = pixelBox(*p->control);
             batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
         }
         // A batch the system could not hold: the group moves one by one instead.
         if (!batch || !EndDeferWindowPos(batch))
             for (const ControlPlacement* p : group.second) {
-                const PixelBox b = pixelBox(*p->control);
+                const PixelRect b = pixelBox(*p->control);
                 SetWindowPos(p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
             }
     }

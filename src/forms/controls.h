@@ -5,6 +5,7 @@
 // order. Keyboard, focus, screen readers and input methods come with the native controls.
 #include "forms/accessible.h"
 #include "forms/control_table.h"
+#include "forms/font_units.h"
 #include "forms/forms.h"
 #include "util/file_picker.h"
 #include "window/handles.h"
@@ -122,6 +123,11 @@ public:
     void setFocus();
     void refresh();
 
+    // The pixels its caption needs in its font, drawn as its kind draws it: wrapped at `width` pixels
+    // (a word longer than that widens the answer), or on one line when `width` is 0. A check box's
+    // answer holds its box and the gap before the text, a button's its edges.
+    SIZE captionSize(int width) const;
+
     // Events, raised by the user's actions only (the kind table says which notification raises which).
     // Click: button pressed, check box or list changed, slider released. Change: text or slider
     // position changed. Mouse events carry the button (1 left, 2 right, 4 middle), the shift mask and the
@@ -234,6 +240,7 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     void forEach(Kind kind, const std::function<void(Control&)>& f) const;
 
+
     // Client size in twips (the form's ScaleWidth and ScaleHeight).
     int scaleWidth() const;
     int scaleHeight() const;
@@ -248,6 +255,11 @@ public:
     void placeControls(const std::vector<ControlPlacement>& placements);
 
     HFONT fontFor(const FontSpec& wanted);
+    // The average character width and the character height of a font at the form's scale.
+    FontUnits fontUnits(const FontSpec& font);
+    // The font the form's text is shown in (the form's own Font): what its layout is measured in.
+    const FontSpec& textFont() const { return textFont_; }
+    void setTextFont(const FontSpec& font) { textFont_ = font; }
     HBRUSH brushFor(int32_t colour);  // kDefaultColour: the button face
     size_t fontCount() const { return fonts_.size(); }
     size_t brushCount() const { return brushes_.size(); }
@@ -310,6 +322,10 @@ private:
     std::vector<KeptControl> kept_;
     int batchDepth_ = 0;
     int32_t backColor_ = kDefaultColour;
+    FontSpec textFont_;
+    // Where text is measured: one context for the form's life, not one borrowed per control.
+    win::Owned<HDC, win::DeleteMemoryDC> measuring_;
+    HDC measuringDC();
     Control* captured_ = nullptr;
     int nextId_ = 1000;
     WPARAM usedKey_ = 0;  // the key onKeyDown used, until its release

@@ -54,6 +54,7 @@ protected:
     // Destroyed from outside: where it was is kept for the window built next.
     void windowDestroying() override;
     RECT windowRect() const;
+    int dpi_;
 
 private:
     win::WindowShape shape() const override;

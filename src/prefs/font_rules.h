@@ -21,6 +21,16 @@ std::int32_t logFontHeight(std::int32_t points, std::int32_t pixelsPerInch);
 // The font dialog reports tenths of a point; whole points, halves to even (125 gives 12, 135 gives 14).
 int pointSizeFromTenths(int tenths);
 
+// The sizes the preferences window is shown in: the font dialog offers no others, and a stored size
+// beyond them is shown at the nearer end.
+constexpr int kSmallestPrefsFontSize = 6;
+constexpr int kLargestPrefsFontSize = 24;
+constexpr int shownFontSize(int points) {
+    return points < kSmallestPrefsFontSize ? kSmallestPrefsFontSize
+           : points > kLargestPrefsFontSize ? kLargestPrefsFontSize
+                                            : points;
+}
+
 // The face the dialog always opens on, the face stored when a confirmed dialog returns none, and the
 // face shown when none is stored.
 constexpr const char* kFontDialogFace = "Centurion Light SF";

@@ -4,6 +4,7 @@
 #include "prefs/prefs_table.h"
 
 #include <string>
+#include <vector>
 
 namespace orvelle {
 
@@ -37,7 +38,7 @@ constexpr int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {
 constexpr int commandRowTop(int pageTop, int pageHeight) { return pageTop + pageHeight + prefsLayout::pageToButtons; }
 // Outer window height that ends the client area 200 twips below the command buttons.
 int fittedWindowHeight(int buttonTop, int buttonHeight, int outerWidth, int clientWidth, int outerHeight,
-                       int clientHeight);
+                       int clientHeight, int belowButtons = prefsLayout::belowButtons);
 // The client height a page gives the window (design command-button height).
 int clientHeightForPage(int pageHeight);
 
@@ -59,6 +60,19 @@ constexpr int windowWidth = tabRowEnd + widthBeyondTabs;
 constexpr int commandTop = commandRowTop(pageTop, kPrefsTabs[0].pageHeight);
 constexpr CommandRow commandRow = commandRowLefts(gutter, pageWidth, commandButtonWidth, commandButtonWidth);
 }  // namespace prefsLayout
+
+// One control of a container as laid out before its text was measured (where it starts and how long
+// it is along the axis that grows), how long its text needs it to be, and where it lies across (its line).
+struct FlowBox {
+    int start = 0, length = 0, needed = 0;
+    int lineStart = 0, lineEnd = 0;
+};
+// Where the controls of a container go when those whose text needs more room grow to it: each control
+// moves along by the most that anything wholly before it grew or moved, so the gaps between them stay
+// as designed. Down a container everything below moves (a description that wraps to more lines); along
+// a line (`withinLine`) only what shares the line does. The new starts, in order; `growth` is how much
+// further the farthest end now lies.
+std::vector<int> flowDown(const std::vector<FlowBox>& boxes, int& growth, bool withinLine = false);
 
 // A tab picture file name: "general-icon-dark-600.jpg", or with "-clicked" before the extension, where
 // the pressed picture is that of the nearest set that has one.

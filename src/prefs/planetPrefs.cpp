@@ -91,14 +91,16 @@ void PlanetPrefs::Form_Load() {
     open_ = std::make_shared<const bool>(true);
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
-    setframeHeights();
     setPrefsTooltips();
     populatePrefsComboBoxes();
     adjustPrefsControls();
     adjustPrefsTheme();
+    // The version is in the About page's labels before they are measured.
+    loadPrefsAboutText();
+    // The pages are as tall as their contents in the font the settings chose.
+    setframeHeights();
     positionPrefsFramesButtons();
     showLastTab();
-    loadPrefsAboutText();
     positionTimer_.setEnabled(true);
 }
 
@@ -128,13 +130,19 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     case WM_VSCROLL:
-        if (scrollHeight_ <= 0) break;
-        scrollByBar(LOWORD(wp));
+    case WM_HSCROLL: {
+        // The window's own bars; a slider's reports come with its window and go to the controls.
+        const int bar = msg == WM_HSCROLL ? SB_HORZ : SB_VERT;
+        if (lp != 0 || scroll_[bar].extent <= 0) break;
+        scrollByBar(bar, LOWORD(wp));
         return 0;
-    case WM_MOUSEWHEEL:
-        if (scrollHeight_ <= 0) break;
-        scrollTo(scrolledBy_ - short(HIWORD(wp)) * win::scaledPixelsAt(60, dpi()) / WHEEL_DELTA);
+    }
+    case WM_MOUSEWHEEL: {
+        const int bar = scroll_[SB_VERT].extent > 0 ? SB_VERT : SB_HORZ;
+        if (scroll_[bar].extent <= 0) break;
+        scrollTo(bar, scroll_[bar].by - short(HIWORD(wp)) * win::scaledPixelsAt(60, dpi()) / WHEEL_DELTA);
         return 0;
+    }
     case WM_SIZING:
         if (!prefsResizingEnabled_) break;
         keepProportionWhileDragged(*reinterpret_cast<RECT*>(lp), wp);
@@ -326,22 +334,53 @@ void PlanetPrefs::closeWindow() {
 // ---- pages and tabs ------------------------------------------------------------------------------------
 
 void PlanetPrefs::setframeHeights() {
-    if (prefsResizingEnabled_) {
-        // Every page as large as the About page, so one recorded geometry serves them all.
-        const Control& about = ctl(C::fraAbout);
-        for (const PrefsTab& t : kPrefsTabs) {
-            Control& page = ctl(t.page);
-            if (&page != &about) page.move(page.left(), page.top(), about.width(), about.height());
-        }
-        recordLayout();
-        return;
+    // Laid out in the window's font; while corner resizing, every page as tall as the tallest, so one
+    // recorded geometry serves them all.
+    layOut();
+    if (!prefsResizingEnabled_) return;
+    // The window holds the tallest page before its geometry is recorded: every page fits at every size.
+    placeCommandRowBelow(ctl(C::fraAbout));
+    const Control& help = ctl(C::btnHelp);
+    const int wanted = std::min(
+        fittedWindowHeight(help.top(), commandRowBottom() - help.top(), width(), scaleWidth(), height(), scaleHeight(),
+                           belowButtons_),
+        int(workAreaTwips().bottom));
+    if (wanted > height()) {
+        resizing_ = true;
+        setSize(width(), wanted);
+        resizing_ = false;
     }
-    for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setHeight(t.pageHeight);
+    recordLayout();
+    scrollWhereLarger();
+}
+
+SIZE PlanetPrefs::contentTwips() const {
+    return {lockedWidth_ - (width() - scaleWidth()), commandRowBottom() + belowButtons_};
+}
+
+int PlanetPrefs::commandRowBottom() const {
+    int bottom = 0;
+    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+        bottom = std::max(bottom, ctl(c).top() + ctl(c).height());
+    return bottom;
+}
+
+void PlanetPrefs::scrollWhereLarger() {
+    const SIZE content = contentTwips();
+    const int contentWidth = twipsToPixels(content.cx), contentHeight = twipsToPixels(content.cy);
+    RECT client = {};
+    GetClientRect(hwnd(), &client);
+    // Each bar takes room from the other axis: both are asked again once the other is known.
+    setScrollExtent(SB_HORZ, contentWidth > client.right ? contentWidth : 0);
+    GetClientRect(hwnd(), &client);
+    setScrollExtent(SB_VERT, contentHeight > client.bottom ? contentHeight : 0);
+    GetClientRect(hwnd(), &client);
+    setScrollExtent(SB_HORZ, contentWidth > client.right ? contentWidth : 0);
 }
 
 // The table placed the tab row, the pages and the command row, all measured from the tab row's end.
 void PlanetPrefs::positionPrefsFramesButtons() {
-    setSize(prefsLayout::windowWidth, height());
+    setSize(fixedWidth(), height());
     for (const PrefsTab& t : kPrefsTabs) ctl(t.page).setVisible(&t == &kPrefsTabs[0]);
     ctl(C::fraGeneralButton).setBorderStyle(1);
 }
@@ -356,7 +395,9 @@ void PlanetPrefs::picButtonMouseUpEvent(const PrefsTab& tab) {
 }
 
 void PlanetPrefs::showPage(const PrefsTab& tab) {
-    setScrollHeight(0);
+    // Back to the origin, so the command row is placed where the page is; the bars themselves stay,
+    // as taking them away and back would lay a corner-sized window out twice more for nothing.
+    for (const int bar : {SB_HORZ, SB_VERT}) scrollTo(bar, 0);
     showPressedTab(tab, false);
     setCommandRowVisible(false);  // moved while hidden
     hidePagesAndTabMarks();
@@ -366,7 +407,8 @@ void PlanetPrefs::showPage(const PrefsTab& tab) {
     ctl(tab.buttonFrame).setBorderStyle(1);
     placeCommandRowBelow(page);
     setCommandRowVisible(true);
-    if (!prefsResizingEnabled_) fitWindowToPage();
+    if (prefsResizingEnabled_) scrollWhereLarger();
+    else fitWindowToPage();
     showPageNote(std::string(tab.key) == "about");
     focusPage();
     if (tabRow_) tabRow_->shownChanged();
@@ -391,7 +433,7 @@ void PlanetPrefs::setCommandRowVisible(bool visible) {
 }
 
 void PlanetPrefs::placeCommandRowBelow(const Control& page) {
-    const int top = commandRowTop(page.top(), page.height());
+    const int top = page.top() + page.height() + pageToButtons_;
     for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
         ctl(c).setTop(top);
 }
@@ -404,16 +446,26 @@ void PlanetPrefs::showPageNote(bool aboutPage) {
 
 void PlanetPrefs::fitWindowToPage() {
     const Control& help = ctl(C::btnHelp);
-    prefsTabHeight_ = fittedWindowHeight(help.top(), help.height(), width(), scaleWidth(), height(), scaleHeight());
-    // A page taller than the work area (the About page at 150 percent on a 1080-line screen) gets the
-    // work area's height and a scroll bar, so its command buttons stay in reach.
-    const int contentHeight = prefsTabHeight_ - (height() - scaleHeight());
-    const int room = workAreaHeightTwips();
-    setScrollHeight(prefsTabHeight_ > room ? twipsToPixels(contentHeight) : 0);
-    if (prefsTabHeight_ > room) prefsTabHeight_ = room;
-    setSize(width(), prefsTabHeight_);
-    setScrollHeight(scrollHeight_);  // the page now known, for the client height it got
+    prefsTabHeight_ = fittedWindowHeight(help.top(), commandRowBottom() - help.top(), width(), scaleWidth(), height(),
+                                         scaleHeight(), belowButtons_);
+    // A window larger than the work area (the About page at 150 percent on a 1080-line screen, any page
+    // in a large font) gets the work area and scroll bars, so its command buttons stay in reach.
+    const RECT room = workAreaTwips();
+    const int frameWidth = width() - scaleWidth(), frameHeight = height() - scaleHeight();
+    const bool wide = lockedWidth_ > room.right;
+    if (wide) prefsTabHeight_ += pixelsToTwips(GetSystemMetrics(SM_CYHSCROLL));  // the bar takes its own line
+    const bool tall = prefsTabHeight_ > room.bottom;
+    const int contentWidth = lockedWidth_ - frameWidth, contentHeight = prefsTabHeight_ - frameHeight;
+    stopScrolling();
+    prefsTabHeight_ = std::min(prefsTabHeight_, int(room.bottom));
+    setSize(fixedWidth(), prefsTabHeight_);
+    // Given once the window has its size, for the client area it got.
+    setScrollExtent(SB_HORZ, wide ? twipsToPixels(contentWidth) : 0);
+    setScrollExtent(SB_VERT, tall ? twipsToPixels(contentHeight) : 0);
+    setScrollExtent(SB_HORZ, scroll_[SB_HORZ].extent);
 }
+
+int PlanetPrefs::fixedWidth() { return std::min(lockedWidth_, int(workAreaTwips().right)); }
 
 void PlanetPrefs::focusPage() {
     // The control that had the keyboard was hidden with the old page or with the command row, which
@@ -456,14 +508,7 @@ void PlanetPrefs::dpiChanged(int was, const RECT& suggested) {
 // The toolkit has put every control's twips at the new DPI; what the window measures in pixels is
 // chosen again: the tab pictures, which come in sets by the pixels they are shown at, and the shown
 // page's height and scroll bar, which the frame and the work area of the new monitor decide.
-void PlanetPrefs::relayoutForDpi() {
-    guarded(where("relayoutForDpi"), [this] {
-        prefsIconSize_ = shownTabPictureSize();
-        setIconImages(menu_.checked(PrefsMenuItem::mnuDark) ? "dark" : "light");
-        for (const PrefsTab& t : kPrefsTabs)
-            if (ctl(t.page).visible()) picButtonMouseUpEvent(t);
-    });
-}
+void PlanetPrefs::relayoutForDpi() { relayout(); }
 
 int PlanetPrefs::shownTabPictureSize() {
     return tabPictureSizeForPixels(twipsToPixels(ctl(kPrefsTabs[0].image).width()));
@@ -491,63 +536,71 @@ void PlanetPrefs::loadPrefsAboutText() {
     });
 }
 
-int PlanetPrefs::workAreaHeightTwips() {
+RECT PlanetPrefs::workAreaTwips() {
     MONITORINFO info = {};
     info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return INT_MAX;
-    return pixelsToTwips(info.rcWork.bottom - info.rcWork.top);
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &info)) return {0, 0, INT_MAX, INT_MAX};
+    return {0, 0, pixelsToTwips(info.rcWork.right - info.rcWork.left), pixelsToTwips(info.rcWork.bottom - info.rcWork.top)};
 }
 
-void PlanetPrefs::scrollTo(int pixels) {
+void PlanetPrefs::scrollTo(int bar, int pixels) {
     RECT client = {};
     GetClientRect(hwnd(), &client);
-    const int most = std::max(0, scrollHeight_ - int(client.bottom));
+    ScrollAxis& axis = scroll_[bar];
+    const int most = std::max(0, axis.extent - int(bar == SB_HORZ ? client.right : client.bottom));
     pixels = std::max(0, std::min(pixels, most));
-    if (pixels != scrolledBy_)
-        ScrollWindowEx(hwnd(), 0, scrolledBy_ - pixels, nullptr, nullptr, nullptr, nullptr,
+    const int by = axis.by - pixels;
+    if (by != 0)
+        ScrollWindowEx(hwnd(), bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr, nullptr, nullptr,
                        SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    scrolledBy_ = pixels;
+    axis.by = pixels;
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_POS;
-    si.nPos = scrolledBy_;
-    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+    si.nPos = axis.by;
+    SetScrollInfo(hwnd(), bar, &si, TRUE);
 }
 
-void PlanetPrefs::scrollByBar(int code) {
+void PlanetPrefs::scrollByBar(int bar, int code) {
     RECT client = {};
     GetClientRect(hwnd(), &client);
-    const int line = win::scaledPixelsAt(20, dpi()), page = std::max(line, int(client.bottom) - line);
+    const int line = win::scaledPixelsAt(20, dpi());
+    const int page = std::max(line, int(bar == SB_HORZ ? client.right : client.bottom) - line);
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_TRACKPOS;
-    GetScrollInfo(hwnd(), SB_VERT, &si);
+    GetScrollInfo(hwnd(), bar, &si);
+    const int by = scroll_[bar].by;
     switch (code) {
-    case SB_LINEUP: scrollTo(scrolledBy_ - line); break;
-    case SB_LINEDOWN: scrollTo(scrolledBy_ + line); break;
-    case SB_PAGEUP: scrollTo(scrolledBy_ - page); break;
-    case SB_PAGEDOWN: scrollTo(scrolledBy_ + page); break;
+    case SB_LINEUP: scrollTo(bar, by - line); break;
+    case SB_LINEDOWN: scrollTo(bar, by + line); break;
+    case SB_PAGEUP: scrollTo(bar, by - page); break;
+    case SB_PAGEDOWN: scrollTo(bar, by + page); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: scrollTo(si.nTrackPos); break;
-    case SB_TOP: scrollTo(0); break;
-    case SB_BOTTOM: scrollTo(scrollHeight_); break;
+    case SB_THUMBPOSITION: scrollTo(bar, si.nTrackPos); break;
+    case SB_TOP: scrollTo(bar, 0); break;
+    case SB_BOTTOM: scrollTo(bar, scroll_[bar].extent); break;
     }
 }
 
 // Controls are placed from their own twips, as if nothing were scrolled: every change of layout starts
-// from the top, and a scroll bar is offered only while the contents are taller than the window.
-void PlanetPrefs::setScrollHeight(int contentPixels) {
-    scrollTo(0);
-    scrollHeight_ = contentPixels;
+// from the top left, and a scroll bar is offered only while the contents are larger than the window.
+void PlanetPrefs::setScrollExtent(int bar, int contentPixels) {
+    scrollTo(bar, 0);
+    scroll_[bar].extent = contentPixels;
     RECT client = {};
     GetClientRect(hwnd(), &client);
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMax = contentPixels > 0 ? contentPixels - 1 : 0;
-    si.nPage = contentPixels > 0 ? UINT(client.bottom) : 0;
-    SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
-    ShowScrollBar(hwnd(), SB_VERT, contentPixels > 0);
+    si.nPage = contentPixels > 0 ? UINT(bar == SB_HORZ ? client.right : client.bottom) : 0;
+    SetScrollInfo(hwnd(), bar, &si, TRUE);
+    ShowScrollBar(hwnd(), bar, contentPixels > 0);
+}
+
+void PlanetPrefs::stopScrolling() {
+    for (const int bar : {SB_HORZ, SB_VERT}) setScrollExtent(bar, 0);
 }
 
 // ---- binding -------------------------------------------------------------------------------------------

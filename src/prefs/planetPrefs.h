@@ -60,6 +60,8 @@ public:
     // Save and Close.
     void btnSave_Click();
     void btnCancel_Click();
+    // The window laid out again at a new display scale, in the font and at the corner size it has.
+    void layOutAt(int dpi);
     // A tab released: its page shown.
     void picButtonMouseUpEvent(const PrefsTab& tab);
     // The tab pictures of one shade ("dark" or "light") at the current size, where their files exist.
@@ -138,6 +140,14 @@ private:
     std::set<std::string> reportedRefusals_;
 
     // ---- pages and tabs ----
+    // Every control placed from its design rectangle in units of the window's font, at its display
+    // scale and corner size, with the room its caption needs (prefs_layout.cpp).
+    void layOut();
+    // Laid out again, and the window fitted around the page shown.
+    void relayout();
+    double corner_ = 1;  // corner resizing's scale of the window laid out before the drag
+    int lockedWidth_ = kPrefsLockedWidth;  // the window's width while corner resizing is off
+    int pageToButtons_ = 150, belowButtons_ = 200;  // twips around the command row, laid out
     void setframeHeights();
     void positionPrefsFramesButtons();
     void showLastTab();
@@ -159,14 +169,26 @@ private:
     void showPageAfter(int step);
     // The tab picture set for the size the tab pictures are shown at now, in pixels.
     int shownTabPictureSize();
-    // A page taller than the screen's work area scrolls: how far down it is scrolled, and how tall its
-    // contents are, in pixels (0: it fits, no scroll bar).
-    void setScrollHeight(int contentPixels);
-    int workAreaHeightTwips();
-    void scrollTo(int pixels);
-    void scrollByBar(int code);
+    // The width while corner resizing is off: the locked one, or the work area's where that is narrower.
+    int fixedWidth();
+    // A window larger than the screen's work area scrolls: along each axis (SB_HORZ, SB_VERT) how far
+    // it is scrolled and how large its contents are, in pixels (0: they fit, no scroll bar).
+    struct ScrollAxis {
+        int by = 0, extent = 0;
+    };
+    ScrollAxis scroll_[2];
+    void setScrollExtent(int bar, int contentPixels);
+    // The size of the window's contents (the client area that holds them all), laid out.
+    SIZE contentTwips() const;
+    // The lowest edge of the command row: its buttons, or the note beside them where it wraps.
+    int commandRowBottom() const;
+    // While corner resizing, scroll bars where the contents are larger than the window the user gave.
+    void scrollWhereLarger();
+    void stopScrolling();
+    RECT workAreaTwips();  // its width and height
+    void scrollTo(int bar, int pixels);
+    void scrollByBar(int bar, int code);
     int prefsTabHeight_ = 0;
-    int scrolledBy_ = 0, scrollHeight_ = 0;
 
     // ---- tooltips, the window's menu and the About page ----
     void setPrefsTooltips();

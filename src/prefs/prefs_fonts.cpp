@@ -25,7 +25,10 @@ bool fDialogFont(FontChoice& font, HWND owner) {
     dialog.hwndOwner = owner;
     dialog.lpLogFont = &logFont;
     // Screen fonts, started from the font above; no effects, so no colour, underline or strikeout.
-    dialog.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    // Sizes the window's layout can hold.
+    dialog.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
+    dialog.nSizeMin = kSmallestPrefsFontSize;
+    dialog.nSizeMax = kLargestPrefsFontSize;
     dialog.rgbColors = COLORREF(font.colour);
     if (chooseFontOnDemand(&dialog) != TRUE) return false;
 
@@ -56,12 +59,17 @@ bool changeFont(forms::ControlForm& form, bool apply, FontChoice& font) {
 
 void changeFormFont(forms::ControlForm& form, const StoredFont& chosen) {
     const forms::ControlForm::Batch batch(form);
+    forms::FontSpec text = form.textFont();
+    if (!chosen.name.empty()) text.face = chosen.name;
+    if (chosen.size > 0) text.size = float(shownFontSize(chosen.size));
+    text.italic = chosen.italic;
+    form.setTextFont(text);
     for (const auto& c : form.controls()) {
         const forms::KindRow& kind = forms::kindRow(c->kind());
         if (!kind.formFont) continue;
         forms::FontSpec font = c->font();
         if (!chosen.name.empty()) font.face = chosen.name;
-        if (chosen.size > 0) font.size = float(chosen.size);
+        if (chosen.size > 0) font.size = text.size;
         font.italic = chosen.italic;
         c->setFont(font);
         if (kind.fontColour) c->setForeColor(chosen.colour);

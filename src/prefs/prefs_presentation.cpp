@@ -250,7 +250,7 @@ void PlanetPrefs::startCornerResizing() {
     const Where w = where("chkEnableResizing_Click");
     guarded(w, [this] {
         // Scaling places every control from its recorded twips: nothing may be scrolled then.
-        setScrollHeight(0);
+        stopScrolling();
         prefsResizingEnabled_ = true;
         ctl(C::txtPrefsFontCurrentSize).setVisible(true);
         ctl(C::lblCurrentFontsTab).setVisible(true);
@@ -309,26 +309,23 @@ void PlanetPrefs::recordLayout() {
 void PlanetPrefs::ResizeControls() {
     guarded(where("ResizeControls"), [this] {
         if (!layout_.recorded()) return;
+        // The text follows the height, which the drag decides. The layout takes one scale for both axes,
+        // the one that keeps everything inside the window: the frame around the client area does not
+        // grow with the window, so the client's proportion drifts a little from the recorded one.
         const float scaleW = float(scaleWidth()), scaleH = float(scaleHeight());
-        const std::vector<ScaledControl> scaled = layout_.scaleTo(scaleW, scaleH);
-        std::vector<forms::ControlPlacement> placements;
-        placements.reserve(scaled.size());
-        for (size_t i = 0; i < scaled.size() && i < controls().size(); ++i) {
-            const ScaledControl& s = scaled[i];
-            forms::ControlPlacement p;
-            p.control = controls()[i].get();
-            p.left = s.left;
-            p.top = s.top;
-            p.width = s.width;
-            p.setHeight = s.setHeight;
-            p.height = s.height;
-            p.setFont = s.setFont;
-            p.fontSize = s.fontSize;
-            placements.push_back(p);
+        corner_ = std::min(layout_.factorX(scaleW), layout_.factorY(scaleH));
+        layOut();
+        // Captions measured in whole-pixel fonts can make the contents a little larger than the scale
+        // alone: then the layout is made that much smaller, and scrolls only where it still cannot fit.
+        const SIZE content = contentTwips();
+        const double fit = std::min(scaleW / content.cx, scaleH / content.cy);
+        if (fit < 1) {
+            corner_ *= fit;
+            layOut();
         }
-        placeControls(placements);
+        scrollWhereLarger();
         const size_t currentSizeBox = size_t(C::txtPrefsFontCurrentSize);
-        if (currentSizeBox < scaled.size())
+        if (currentSizeBox < layout_.size())
             ctl(C::txtPrefsFontCurrentSize)
                 .setText(fontSizeText(layout_.fontSizeAt(currentSizeBox, scaleH), decimalSeparator()));
     });
@@ -353,7 +350,7 @@ void PlanetPrefs::keepShapeOfMode() {
     ResizeDecision d;
     guarded(w, [&] {
         d = formResizeDecision(windowState(), prefsResizingEnabled_, width(), height(), prefsTabHeight_,
-                               smallestResizingHeight());
+                               smallestResizingHeight(), fixedWidth());
         // Compared in whole pixels: the proportion is kept during the drag already, and a width that
         // differs only inside a pixel must not move the window's edge away from the pointer.
         const int nowW = twipsToPixels(width()), nowH = twipsToPixels(height());
@@ -423,7 +420,10 @@ void PlanetPrefs::chooseFont() {
     const bool confirmed = changeFont(*this, false, font);
     if (open.expired()) return;
     const StoredFont chosen{font.name, font.size, font.italic, font.colour};
-    if (confirmed && !chosen.name.empty()) changeFormFont(*this, chosen);
+    if (confirmed && !chosen.name.empty()) {
+        changeFormFont(*this, chosen);
+        relayout();
+    }
     // Kept whether the user confirmed or not: a cancel writes back what was read. Like Save, the
     // button makes no settings file where there is none: then the choice waits for Save.
     changeSettings(storedFontWrites(chosen), fFExists(g.settingsFile) ? When::now : When::atSave);
@@ -436,11 +436,11 @@ void PlanetPrefs::showChosenFont(const StoredFont& chosen) {
     box.setText(shownFace);
     forms::FontSpec font = box.font();
     font.face = shownFace;
-    font.size = float(chosen.size);
+    font.size = float(shownFontSize(chosen.size));
     font.italic = chosen.italic;
     box.setFont(font);
     box.setForeColor(chosen.colour);
-    ctl(C::txtPrefsFontSize).setText(std::to_string(chosen.size));
+    ctl(C::txtPrefsFontSize).setText(std::to_string(shownFontSize(chosen.size)));
 }
 
 void PlanetPrefs::applyStoredFont() {

@@ -155,7 +155,7 @@ constexpr int sliderLabelLeft(const SliderScale& s, int value, int width) {
     ARR(lblPosition5, lblPosition, 5, Label, fraPositionInner, PX(272), PX(376), PX(154), PX(17), \
         "Portrait Left X pos :", R) \
     CTL(txtPortraitHoffset, TextBox, fraPositionInner, PX(432), PX(372), PX(80), PX(21), "", 0) \
-    ARR(lblPosition12, lblPosition, 12, Label, fraPositionInner, PX(272), PX(406), PX(154), PX(17), \
+    ARR(lblPosition12, lblPosition, 12, Label, fraPositionInner, PX(280), PX(406), PX(146), PX(17), \
         "Portrait Top Y pos :", R) \
     CTL(txtPortraitYoffset, TextBox, fraPositionInner, PX(432), PX(402), PX(80), PX(21), "", 0) \
     ARR(lblPosition13, lblPosition, 13, Label, fraPositionInner, PX(518), PX(406), PX(28), PX(17), "(px)", 0) \
@@ -176,14 +176,14 @@ constexpr int sliderLabelLeft(const SliderScale& s, int value, int width) {
     CTL(btnOpenFile, Button, fraDevelopmentInner, PX(506), PX(143), PX(30), PX(23), "...", 0) \
     ARR(lblDebug5, lblDebug, 5, Label, fraDevelopmentInner, PX(168), PX(170), PX(370), PX(17), \
         "Shift+double-clicking on the widget image will open this file. ", 0) \
-    CTL(fraDefaultEditor, Frame, fraDevelopmentInner, 0, PX(200), innerW, PX(200), "", NB) \
-    ARR(lblDebug6, lblDebug, 6, Label, fraDefaultEditor, 0, PX(4), PX(160), PX(17), "Default Editor :", R) \
-    CTL(txtDefaultEditor, TextBox, fraDefaultEditor, PX(168), 0, PX(332), PX(21), kDefaultEditorExample, 0) \
-    CTL(btnDefaultEditor, Button, fraDefaultEditor, PX(506), PX(-1), PX(30), PX(23), "...", 0) \
-    ARR(lblDebug9, lblDebug, 9, Label, fraDefaultEditor, PX(168), PX(28), PX(370), PX(44), \
+    CTL(fraDefaultEditor, Frame, fraDevelopmentInner, 0, PX(199), innerW, PX(201), "", NB) \
+    ARR(lblDebug6, lblDebug, 6, Label, fraDefaultEditor, 0, PX(5), PX(160), PX(17), "Default Editor :", R) \
+    CTL(txtDefaultEditor, TextBox, fraDefaultEditor, PX(168), PX(1), PX(332), PX(21), kDefaultEditorExample, 0) \
+    CTL(btnDefaultEditor, Button, fraDefaultEditor, PX(506), 0, PX(30), PX(23), "...", 0) \
+    ARR(lblDebug9, lblDebug, 9, Label, fraDefaultEditor, PX(168), PX(29), PX(370), PX(44), \
         "Development only: the path of this program's development project file. It works only when " \
         "the source is unpacked locally and debug is ON.", 0) \
-    CTL(lblGitHub, Label, fraDefaultEditor, PX(168), PX(80), PX(370), PX(30), \
+    CTL(lblGitHub, Label, fraDefaultEditor, PX(168), PX(81), PX(370), PX(30), \
         "You can find the code for this widget on GitHub, double-click this link: " \
         ORVELLE_REPOSITORY, 0) \
     /* Fonts. */ \
@@ -240,7 +240,7 @@ constexpr int sliderLabelLeft(const SliderScale& s, int value, int width) {
     CTL(cmbHidingTime, ComboBox, fraHiding, PX(168), PX(78), PX(140), PX(21), "", 0) \
     /* About. The numbers come before the dots so that they lie above them. */ \
     PREFS_PAGE_FRAME(CTL, About, H) \
-    ARR(lblAboutTab0, lblAboutTab, 0, Label, fraAbout, PX(16), PX(24), PX(90), PX(17), "Version", 0) \
+    ARR(lblAboutTab0, lblAboutTab, 0, Label, fraAbout, PX(16), PX(24), PX(84), PX(17), "Version", 0) \
     CTL(lblMajorVersion, Label, fraAbout, PX(100), PX(24), PX(16), PX(17), "0", R) \
     CTL(lblMinorVersion, Label, fraAbout, PX(122), PX(24), PX(22), PX(17), "0", C) \
     CTL(lblRevisionNum, Label, fraAbout, PX(153), PX(24), PX(24), PX(17), "0", 0) \

@@ -7,9 +7,10 @@
 
 namespace orvelle {
 
-int fixedModeWidth(int width) {
-    if (width > kPrefsLockedWidth) width = kPrefsLockedWidth;
-    if (width < kPrefsLowestLockedWidth) width = kPrefsLockedWidth;
+int fixedModeWidth(int width, int lockedWidth) {
+    const int lowest = lockedWidth - (kPrefsLockedWidth - kPrefsLowestLockedWidth);
+    if (width > lockedWidth) width = lockedWidth;
+    if (width < lowest) width = lockedWidth;
     return width;
 }
 
@@ -37,7 +38,7 @@ int smallestResizingHeight(float recordedClientWidth, float recordedClientHeight
 }
 
 ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
-                                  int prefsTabHeight, int smallestHeight) {
+                                  int prefsTabHeight, int smallestHeight, int lockedWidth) {
     ResizeDecision d;
     if (windowState == 1) return d;
     // Only changes are reported, so applying a decision raises no second resize that changes anything.
@@ -53,7 +54,7 @@ ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int wid
         return d;
     }
     if (windowState != 0) return d;
-    const int w = fixedModeWidth(width);
+    const int w = fixedModeWidth(width, lockedWidth);
     d.setWidth = w != width;
     d.width = w;
     if (prefsTabHeight != 0 && prefsTabHeight != height) {

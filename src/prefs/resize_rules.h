@@ -18,7 +18,8 @@ constexpr int kPrefsAspectHeight = 11055;
 constexpr int kPrefsAspectWidth = kPrefsLockedWidth;
 
 // The locked width for a width the window was given: above 9090 or below 9085 becomes 9090.
-int fixedModeWidth(int width);
+// The locked width is the design one's in the window's font.
+int fixedModeWidth(int width, int lockedWidth = kPrefsLockedWidth);
 
 // How small corner resizing may make the window, as a share of the layout it recorded, along both
 // axes. The layout is the design one (resizing is switched on from the fixed window) and its fonts are
@@ -48,7 +49,7 @@ struct ResizeDecision {
 };
 // While resizing, a height below `smallestHeight` is raised to it (0: no floor).
 ResizeDecision formResizeDecision(int windowState, bool resizingEnabled, int width, int height,
-                                  int prefsTabHeight, int smallestHeight = 0);
+                                  int prefsTabHeight, int smallestHeight = 0, int lockedWidth = kPrefsLockedWidth);
 
 // The width that keeps the proportion for an outer height (the height decides), and the reverse.
 int proportionalWidthForHeight(int height);

@@ -181,7 +181,10 @@ drag() {
   for i in 1 2 3 4 5 6 7 8; do
     xdotool mousemove $((x + dx * i / 8)) $((y + dy * i / 8)); sleep 0.05
   done
-  sleep 0.1
+  # Under load the window manager may still be a step behind: the pointer rests at the end a while,
+  # moved there once more, before the button comes up.
+  sleep 0.2
+  xdotool mousemove $((x + dx)) $((y + dy)); sleep 0.3
   xdotool mouseup 1
 }
 

@@ -64,20 +64,6 @@ wait_until 10 ini_is skinTheme light || fail "choosing Light wrote skinTheme '$(
 wait_until 5 background_is 240,240,240 || fail "light shade: the background is $(background)"
 note "light: background $(background) ($(shot_window light))"
 
-# A font from the font dialog, stored at once and shown on the Fonts page.
-click_tab 2280 930
-wait_until 5 ini_is lastSelectedTab fonts || fail "the Fonts page did not open"
-click_control Font || fail "no Font button"
-wait_until 10 bash -c "xdotool search --onlyvisible --name '^Font\$' >/dev/null" || fail "the font dialog did not open"
-sleep 0.5
-xdotool type --delay 40 'Liberation Serif'
-xdotool key Tab Tab ctrl+a
-xdotool type --delay 40 '12'
-xdotool key Return
-wait_until 10 ini_is prefsFont 'Liberation Serif' || fail "the chosen face was not stored: '$(ini prefsFont)'"
-ini_is prefsFontSize 12 && ini_is prefsFontItalics False || fail "size '$(ini prefsFontSize)', italic '$(ini prefsFontItalics)'"
-wait_until_wine 5 control "Liberation Serif" >/dev/null || fail "the Fonts page does not show the face"
-note "font stored: $(ini prefsFont) $(ini prefsFontSize) ($(shot_window fonts))"
 
 # The repository link on the Development page lights up under the pointer and asks before it opens.
 click_tab 5490 1065
@@ -139,5 +125,21 @@ wait_until_wine 10 control "Enable Corner Resizing" >/dev/null || fail "untickin
 wait_until_wine 5 bash -c "[ \"\$(wine '$WININFO' '$TITLE' | awk '/^window/ { print \$4 - \$2 }')\" = 606 ]" ||
   fail "the fixed window is not 606 pixels wide again: $(info | head -1)"
 note "fixed again: $(info | head -1) ($(shot_window fixed-again))"
+# Last, as it changes the window's layout: the window is laid out in units of its font, and the
+# steps above click tabs at their places for the default font.
+# A font from the font dialog, stored at once and shown on the Fonts page.
+click_tab 2280 930
+wait_until 5 ini_is lastSelectedTab fonts || fail "the Fonts page did not open"
+click_control Font || fail "no Font button"
+wait_until 10 bash -c "xdotool search --onlyvisible --name '^Font\$' >/dev/null" || fail "the font dialog did not open"
+sleep 0.5
+xdotool type --delay 40 'Liberation Serif'
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 40 '12'
+xdotool key Return
+wait_until 10 ini_is prefsFont 'Liberation Serif' || fail "the chosen face was not stored: '$(ini prefsFont)'"
+ini_is prefsFontSize 12 && ini_is prefsFontItalics False || fail "size '$(ini prefsFontSize)', italic '$(ini prefsFontItalics)'"
+wait_until_wine 5 control "Liberation Serif" >/dev/null || fail "the Fonts page does not show the face"
+note "font stored: $(ini prefsFont) $(ini prefsFontSize) ($(shot_window fonts))"
 planet_running || fail "the widget ended"
 note "ok"
