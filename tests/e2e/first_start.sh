@@ -3,6 +3,9 @@
 # and a file of nonsense values still starts a widget.
 source "$(dirname "$0")/lib.sh"
 
+# The display may come from a journey before this one: its pointer, left where the planet will stand,
+# would show the planet's tooltip inside the squares measured below.
+xdotool mousemove 1900 1060
 fresh_settings
 start_planet
 wait_until 10 ini_has firstTimeRun || fail "settings.ini was not created"
