@@ -18,6 +18,7 @@
 #include "startup/apply.h"
 #include "startup/lifecycle.h"
 #include "startup/startup.h"
+#include "util/step_clock.h"
 #include "widget/cfMain.h"
 #include "window/dpi.h"
 
@@ -27,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,6 +158,40 @@ private:
     }
 };
 
+// The opening's steps as the program marks them: the time since the previous mark, by step.
+std::vector<std::string>& stepNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+std::vector<std::vector<double>>& stepTimes() {
+    static std::vector<std::vector<double>> times;
+    return times;
+}
+std::vector<std::pair<std::string, double>> roundSteps;
+double lastMark = 0;
+
+void startSteps(double start) {
+    roundSteps.clear();
+    lastMark = start;
+    stepclock::listen([](const char* step) {
+        const double now = nowMs();
+        roundSteps.emplace_back(step, now - lastMark);
+        lastMark = now;
+    });
+}
+
+void keepSteps() {
+    for (const auto& [name, ms] : roundSteps) {
+        const auto at = std::find(stepNames().begin(), stepNames().end(), name);
+        const size_t k = size_t(at - stepNames().begin());
+        if (at == stepNames().end()) {
+            stepNames().push_back(name);
+            stepTimes().emplace_back();
+        }
+        stepTimes()[k].push_back(ms);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,9 +218,13 @@ int main(int argc, char** argv) {
     std::vector<double> prefsMs, minimalMs;
     for (int i = -2; i < rounds; ++i) {
         double t = nowMs();
+        startSteps(t);
         makeProgramPreferencesAvailable();
         paintAll(planetPrefs()->hwnd());
+        stepclock::mark("first paint");
+        stepclock::listen(nullptr);
         const double prefs = nowMs() - t;
+        if (i >= 0) keepSteps();
         planetPrefs()->btnCancel_Click();
         pump();
 
@@ -201,6 +242,9 @@ int main(int argc, char** argv) {
     }
     std::printf("controls=%u\nprefs_open_ms=%.2f\nminimal_controls_ms=%.2f\nrounds=%d\n",
                 unsigned(kPrefsControlCount), medianOf(prefsMs), medianOf(minimalMs), rounds);
+    // The opening step by step: each step's median, in the order the steps came.
+    for (size_t k = 0; k < stepNames().size(); ++k)
+        std::printf("prefs_step=%.2f %s\n", medianOf(stepTimes()[k]), stepNames()[k].c_str());
 
     // Corner resizing, on the About page: one step of a drag, from one height to a slightly larger one
     // (a few pixels, as the pointer moves), both within one picture size so that no step decodes

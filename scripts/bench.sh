@@ -21,7 +21,8 @@
 #   4. their resident memory (VmRSS), sampled at the end of each idle window.
 #   5. opening the preferences window (the menu command to the window's first complete paint) against a
 #      plain window that creates as many stock controls of the same kinds and paints them, in process,
-#      alternating (bench/prefs_open.exe, BENCH_PREFS_ROUNDS openings each run).
+#      alternating (bench/prefs_open.exe, BENCH_PREFS_ROUNDS openings each run), and the opening step by
+#      step as the program marks its steps.
 #   6. planet.exe's resident memory with the preferences window open (a first start opens it) and after
 #      Escape has closed it (one sample each).
 #   7. one corner-resize step of the preferences window (a drag step of 12 pixels: new size, controls
@@ -356,6 +357,14 @@ done < <(sed 's/=.*//' "$steps_dir/run-1.txt")
 while IFS= read -r step; do
   grep -q "^$step=" "$steps_dir/run-1.txt" || printf '  %-70s %10s %10s %9s\n' "$step" - "$(step_median "$steps_dir/minimal" "$step")" -
 done < <(sed 's/=.*//' "$steps_dir/minimal-1.txt" 2>/dev/null)
+echo
+
+echo "where the preferences' opening spends its time, ms (medians of $runs runs of prefs_open.exe, each the median of"
+echo "its $prefs_rounds openings; steps as the program marks them, each from the mark before):"
+while IFS= read -r step; do
+  printf '  %-70s %10s\n' "$step" "$(median $(cat "$work"/prefs-*.txt 2>/dev/null | awk -v s="$step" \
+    '/^prefs_step=/ { v = $1; sub(/^prefs_step=/, "", v); $1 = ""; sub(/^ /, ""); if ($0 == s) print v }'))"
+done < <(sed -n 's/^prefs_step=[0-9.]* //p' "$work/prefs-1.txt" 2>/dev/null)
 echo
 
 echo "where idle goes: the program's idle timer handlers, per tick (medians of $runs runs of idle_ticks.exe; the"

@@ -186,18 +186,23 @@ void Control::create(unsigned style, const std::string& caption) {
     for (const OptionStyle& o : kOptionStyles)
         if (o.kind == kind_) ws |= (style & o.option) ? o.with : o.without;
     const int id = form_.nextId_++;
-    hwnd_ = CreateWindowExW(k.exStyle, k.windowClass, toWide(caption).c_str(), ws, 0, 0, 0, 0, parentWindow(),
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+    // Made where it goes: placing it after would cost every control a second trip.
+    // A wrapping text box gets its word-break rule before any text: it wraps as soon as it has a width.
+    const PixelRect b = pixelBox(*this);
+    const bool wraps = kind_ == Kind::TextBox && (style & styleMultiLine);
+    hwnd_ = CreateWindowExW(k.exStyle, k.windowClass, wraps ? L"" : toWide(caption).c_str(), ws, b.left, b.top,
+                            b.width, b.height, parentWindow(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw AppError(orvelle::errOutOfMemory, "Out of memory");
     if (!k.ownProcedure) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, LONG_PTR(this));
         nativeProc_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&win::proc<&Control::nativeProc>)));
     }
+    if (wraps) SendMessageW(hwnd_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&breakAtBlanks));
     SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), FALSE);
+    if (wraps && !caption.empty()) SetWindowTextW(hwnd_, toWide(caption).c_str());
     if (holds() == Holds::position) setRange(min_, max_);
-    if (kind_ == Kind::TextBox && (style & styleMultiLine))
-        SendMessageW(hwnd_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&breakAtBlanks));
 }
 
 void Control::place() {
@@ -271,13 +276,17 @@ int32_t Control::effectiveBackColor() const {
 }
 
 void Control::setForeColor(int32_t colour) {
+    if (colour == foreColor_) return;
     foreColor_ = colour;
     refresh();
 }
 
 void Control::setFont(const FontSpec& font) {
     font_ = font;
-    SendMessageW(hwnd_, WM_SETFONT, WPARAM(form_.fontFor(font_)), form_.batching() ? FALSE : TRUE);
+    // A list box or a combo box measures itself again for every font it is given, the same one too.
+    const HFONT handle = form_.fontFor(font_);
+    if (HFONT(SendMessageW(hwnd_, WM_GETFONT, 0, 0)) == handle) return;
+    SendMessageW(hwnd_, WM_SETFONT, WPARAM(handle), form_.batching() ? FALSE : TRUE);
 }
 
 int Control::value() const { return holds() == Holds::position ? sliderValue_ : checkValue_; }
@@ -426,12 +435,12 @@ Control& ControlForm::add(Kind kind, const std::string& name, int index, Control
         throw AppError(orvelle::errInvalidCall, "Invalid procedure call or argument");
     auto control = std::make_unique<Control>(*this, kind, name, index, container);
     Control& c = *control;
+    if (kindRow(kind).formFont) c.font_ = textFont_;
     c.left_ = left;
     c.top_ = top;
     c.width_ = width;
     c.height_ = height;
     c.create(style, caption);
-    c.place();
     controls_.push_back(std::move(control));
     byKey_[c.key()] = &c;
     byHwnd_[c.hwnd_] = &c;

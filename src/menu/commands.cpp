@@ -15,6 +15,7 @@
 #include "util/errors.h"
 #include "util/files.h"
 #include "util/shell.h"
+#include "util/step_clock.h"
 #include "widget/cfMain.h"
 #include "widget/cwPlanet.h"
 #include "widget/frmTimer.h"
@@ -66,11 +67,15 @@ void placeAndShowPrefs(forms::Form& prefs) {
 
 void makeProgramPreferencesAvailable() {
     guarded(where("makeProgramPreferencesAvailable"), [] {
+        const bool made = planetPrefs() == nullptr;
         PlanetPrefs& prefs = loadedPrefs();
         // A window off screen holds no edit of the user's: it shows what is live now, whatever changed
-        // since it was filled (the wheel's size, a setting written while it was hidden).
-        if (!prefs.visible()) prefs.adjustPrefsControls();
+        // since it was filled (the wheel's size, a setting written while it was hidden). A window made
+        // just now was filled as it was made.
+        if (!made && !prefs.visible()) prefs.adjustPrefsControls();
+        stepclock::mark("filled again before showing");
         placeAndShowPrefs(prefs);
+        stepclock::mark("placed and shown");
     });
 }
 

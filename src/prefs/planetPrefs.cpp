@@ -4,6 +4,7 @@
 #include "placement/placement_rules.h"
 #include "prefs/control_rules.h"
 #include "prefs/font_rules.h"
+#include "prefs/prefs_fonts.h"
 #include "panels/offered_pages.h"
 #include "panels/helpForm.h"
 #include "panels/tooltips.h"
@@ -20,6 +21,7 @@
 #include "util/files.h"
 #include "util/kernel_handles.h"
 #include "util/shell.h"
+#include "util/step_clock.h"
 #include "util/version.h"
 #include "util/wide.h"
 #include "widget/cfMain.h"
@@ -59,7 +61,15 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 PlanetPrefs::PlanetPrefs()
     : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuItems) {
     setModule(where);
+    // Made in the chosen font: giving every control its font again once made costs a round of messages.
+    // A stored font that cannot be read is reported when the window is filled.
+    StoredFont stored;
+    if (!g.settings.prefsFont.empty() &&
+        readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
+                       g.settings.prefsFontColour, stored) == 0)
+        setTextFont(withStoredFont(textFont(), stored));
     build(kPrefsControls, kPrefsControlCount);
+    stepclock::mark("window and controls created");
     for (const Preference& p : kPreferences)
         if (p.low < p.high) {
             ctl(p.control).setRange(p.low, p.high);
@@ -77,6 +87,7 @@ PlanetPrefs::PlanetPrefs()
         if (PlanetPrefs* shown = planetPrefs()) shown->showSetting(field);
     });
     positionTimer_.onTick = [this] { positionTimer_Timer(); };
+    stepclock::mark("handlers bound, named for screen readers");
     Form_Load();
 }
 
@@ -92,16 +103,23 @@ void PlanetPrefs::Form_Load() {
     ctl(C::btnSave).setEnabled(false);
     readPrefsPosition(*this);
     setPrefsTooltips();
+    stepclock::mark("tooltips");
     populatePrefsComboBoxes();
+    stepclock::mark("lists filled");
     adjustPrefsControls();
+    stepclock::mark("filled with the settings");
     adjustPrefsTheme();
+    stepclock::mark("theme and tab pictures");
     // The version is in the About page's labels before they are measured.
     loadPrefsAboutText();
+    stepclock::mark("about text");
     // The pages are as tall as their contents in the font the settings chose.
     setframeHeights();
+    stepclock::mark("laid out in its font");
     positionPrefsFramesButtons();
     showLastTab();
     positionTimer_.setEnabled(true);
+    stepclock::mark("page shown");
 }
 
 void PlanetPrefs::Form_Unload() {

@@ -57,21 +57,20 @@ bool changeFont(forms::ControlForm& form, bool apply, FontChoice& font) {
     return confirmed;
 }
 
+forms::FontSpec withStoredFont(forms::FontSpec font, const StoredFont& chosen) {
+    if (!chosen.name.empty()) font.face = chosen.name;
+    if (chosen.size > 0) font.size = float(shownFontSize(chosen.size));
+    font.italic = chosen.italic;
+    return font;
+}
+
 void changeFormFont(forms::ControlForm& form, const StoredFont& chosen) {
     const forms::ControlForm::Batch batch(form);
-    forms::FontSpec text = form.textFont();
-    if (!chosen.name.empty()) text.face = chosen.name;
-    if (chosen.size > 0) text.size = float(shownFontSize(chosen.size));
-    text.italic = chosen.italic;
-    form.setTextFont(text);
+    form.setTextFont(withStoredFont(form.textFont(), chosen));
     for (const auto& c : form.controls()) {
         const forms::KindRow& kind = forms::kindRow(c->kind());
         if (!kind.formFont) continue;
-        forms::FontSpec font = c->font();
-        if (!chosen.name.empty()) font.face = chosen.name;
-        if (chosen.size > 0) font.size = text.size;
-        font.italic = chosen.italic;
-        c->setFont(font);
+        c->setFont(withStoredFont(c->font(), chosen));
         if (kind.fontColour) c->setForeColor(chosen.colour);
     }
 }

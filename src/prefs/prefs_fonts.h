@@ -31,6 +31,10 @@ bool displayFontSelector(FontChoice& font, HWND owner);
 // when `apply` is set. True when the user confirmed.
 bool changeFont(forms::ControlForm& form, bool apply, FontChoice& font);
 
+// A font with the stored face (unless empty), size (unless 0 or less, and shown within the sizes offered)
+// and italic flag.
+forms::FontSpec withStoredFont(forms::FontSpec font, const StoredFont& chosen);
+
 // The face (unless empty), size (unless 0 or less), italic flag and colour on every control that shows
 // text in the form's font; command buttons keep their text colour.
 void changeFormFont(forms::ControlForm& form, const StoredFont& font);
