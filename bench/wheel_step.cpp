@@ -7,6 +7,7 @@
 #include "bench_clock.h"
 #include "canvas/canvas.h"
 #include "widget/cwPlanet.h"
+#include "widget/planet_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
     Presented shown[2] = {};
     int besideX = 0;
     int painted = 0;
+    // As the wheel steps: the picture is in draft while the wheel turns (scaled quickly), and drawn with
+    // the filtered resample once it rests, which the last row below times on its own.
+    canvas::images().setDraft(orvelle::kPlanetImage, true);
     for (int i = -3; i < frames; ++i) {
         const int k = (i + 3) % 2;
         const int before = form.framesPresented();
@@ -149,6 +153,16 @@ int main(int argc, char** argv) {
             bareStepMs.push_back(base);
         }
     }
+    // The wheel at rest: the one filtered redraw at the size it stopped at.
+    planet.setZoom(zooms[0]);
+    form.renderNow();
+    pump();
+    const double rest = timed([&] {
+        canvas::images().setDraft(orvelle::kPlanetImage, false);
+        planet.Widget()->refresh();
+        form.renderNow();
+    });
+    pump();
     // A repaint at an unchanged size (zoom 1.2): the scaled image comes from the cache.
     planet.setZoom(zooms[0]);
     form.renderNow();
@@ -189,6 +203,7 @@ int main(int argc, char** argv) {
     std::printf("same_size_ms=%.3f\n", medianOf(sameMs));
     std::printf("bare_same_ms=%.3f\n", medianOf(bareSameMs));
     std::printf("resample_ms=%.3f\n", medianOf(resampleMs));
+    std::printf("rest_redraw_ms=%.3f\n", rest);
     std::fflush(stdout);
     return 0;
 }

@@ -11,7 +11,8 @@
 #      which load can only raise.
 #   1b. where that launch spends its time: bench/launch_steps.exe runs the start-up steps with a clock
 #      around each, and minimal_frame.exe prints its own steps, in turn; medians of the runs, step by step.
-#   2. one Ctrl+wheel step at zoom 1.2 (zoom change, re-scale, render, present) against a bare present of
+#   2. one Ctrl+wheel step at zoom 1.2 (zoom change, the quick scale of a turning wheel, render, present;
+#      the one filtered redraw once the wheel rests is printed beside it) against a bare present of
 #      exactly the rectangle that step presented (same size and place in a surface of the same size, the
 #      same per-pixel-alpha UpdateLayeredWindow), frame by frame in turn, in process (bench/wheel_step.exe).
 #   2b. the same step with the display at 200 percent (192 DPI; the prefix's LogPixels, then back to 96),
@@ -328,6 +329,7 @@ echo "  planet, first start    : ${f_map[*]} / ${f_draw[*]}"
 if ls "$work"/wheel-*.txt >/dev/null 2>&1 && [ -n "$(wheel alternating_ms)" ]; then
   echo "wheel step: areas presented $(runs_values "$work/wheel" area_a)and $(runs_values "$work/wheel" area_b)px;" \
     "re-scaling the planet to those sides alone $(wheel resample_ms) ms; steps painted per run $(runs_values "$work/wheel" presented)of $(runs_values "$work/wheel" frames)"
+  echo "wheel step: the steps are drafts, as while the wheel turns; once it rests the one filtered redraw took $(wheel rest_redraw_ms) ms"
 else
   echo "wheel step: wheel_step.exe printed nothing (see $work/wheel.err)"
 fi
@@ -386,7 +388,7 @@ row "   the same, minimum of the $runs runs, ms" "$(minimum "${r_draw[@]}")" "$(
 row "   launch to window mapped, repeat start, ms" "$(median "${r_map[@]}")" "$(median "${m_map[@]}")"
 row "   launch to first frame, first start (settings deleted), ms" "$(median "${f_draw[@]}")" "$mr"
 row "   the same, minimum of the $runs runs, ms" "$(minimum "${f_draw[@]}")" "$(minimum "${m_draw[@]}")"
-row "2. Ctrl+wheel step at zoom 1.2 (re-scale each), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_alternating_ms)"
+row "2. Ctrl+wheel step at zoom 1.2 (drafted, as the wheel turns), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_alternating_ms)"
 row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel bare_same_ms)"
 row "2b. the same step at 200 percent (192 DPI), ms/frame" "$(wheel192 alternating_ms)" "$(wheel alternating_ms)"
 row "   ms per million pixels presented, 192 DPI against 96 DPI" "$(per_mpx "$work/wheel192")" "$(per_mpx "$work/wheel")"

@@ -17,13 +17,13 @@
 #include "util/dialogs.h"
 #include "util/errors.h"
 #include "util/files.h"
+#include "util/on_demand.h"
 #include "util/shell.h"
 #include "util/wide.h"
 #include "widget/cfMain.h"
 #include "window/dpi.h"
 #include "window/loop.h"
 
-#include <uxtheme.h>
 
 #include <cmath>
 #include <memory>
@@ -225,7 +225,7 @@ void PlanetPrefs::mnuAuto_Click() { applyThemeStep(automaticToggle(themeTimer_.e
 
 void PlanetPrefs::setThemeColour() {
     guarded(where("setThemeColour"), [this] {
-        applyThemeStep(automaticThemeDecision(IsThemeActive() != FALSE, GetSysColor(COLOR_BTNFACE)));
+        applyThemeStep(automaticThemeDecision(isThemeActiveOnDemand() != FALSE, GetSysColor(COLOR_BTNFACE)));
     });
 }
 

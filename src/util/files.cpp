@@ -5,7 +5,6 @@
 
 #include <windows.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 
 #include <vector>
 
@@ -43,8 +42,8 @@ bool fFExists(const std::string& path) {
 }
 
 bool fDirExists(const std::string& path) {
-    const std::wstring wide = toWide(path);
-    return PathFileExistsW(wide.c_str()) && PathIsDirectoryW(wide.c_str());
+    const DWORD attributes = GetFileAttributesW(toWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string fSpecialFolder(int csidl) {

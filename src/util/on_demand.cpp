@@ -54,4 +54,26 @@ BSTR sysAllocStringOnDemand(const wchar_t* text) {
     return f ? f(text) : nullptr;
 }
 
+BOOL isThemeActiveOnDemand() {
+    static const auto f = resolve<BOOL(WINAPI*)()>(L"uxtheme.dll", "IsThemeActive");
+    return f ? f() : FALSE;
+}
+
+DWORD getFileVersionInfoSizeOnDemand(const wchar_t* file, DWORD* handle) {
+    static const auto f = resolve<DWORD(WINAPI*)(const wchar_t*, DWORD*)>(L"version.dll", "GetFileVersionInfoSizeW");
+    return f ? f(file, handle) : 0;
+}
+
+BOOL getFileVersionInfoOnDemand(const wchar_t* file, DWORD handle, DWORD size, void* data) {
+    static const auto f =
+        resolve<BOOL(WINAPI*)(const wchar_t*, DWORD, DWORD, void*)>(L"version.dll", "GetFileVersionInfoW");
+    return f ? f(file, handle, size, data) : FALSE;
+}
+
+BOOL verQueryValueOnDemand(const void* block, const wchar_t* subBlock, void** buffer, UINT* length) {
+    static const auto f =
+        resolve<BOOL(WINAPI*)(const void*, const wchar_t*, void**, UINT*)>(L"version.dll", "VerQueryValueW");
+    return f ? f(block, subBlock, buffer, length) : FALSE;
+}
+
 }  // namespace orvelle

@@ -1,5 +1,6 @@
 #pragma once
-// Functions of the DLLs that only some commands need (the common dialogs, sound, the common controls),
+// Functions of the DLLs that only some commands need (the common dialogs, sound, the common controls,
+// the theme's state, the program's version resource),
 // loaded at their first call: a launch does not wait for them before the widget's first frame. Each
 // answers as the function itself does when its DLL or the function cannot be found (nothing chosen,
 // no sound, no classes). The same goes for the functions of the display scale per monitor, which
@@ -23,5 +24,10 @@ UINT getDpiForWindowOnDemand(HWND window);
 LRESULT lresultFromObjectOnDemand(REFIID riid, WPARAM wp, IUnknown* object);
 HRESULT createStdAccessibleObjectOnDemand(HWND hwnd, LONG objectId, REFIID riid, void** object);
 BSTR sysAllocStringOnDemand(const wchar_t* text);
+// Asked only by the automatic theme and the About page: FALSE and 0 without their DLLs.
+BOOL isThemeActiveOnDemand();
+DWORD getFileVersionInfoSizeOnDemand(const wchar_t* file, DWORD* handle);
+BOOL getFileVersionInfoOnDemand(const wchar_t* file, DWORD handle, DWORD size, void* data);
+BOOL verQueryValueOnDemand(const void* block, const wchar_t* subBlock, void** buffer, UINT* length);
 
 }  // namespace orvelle

@@ -2,6 +2,7 @@
 
 #include "util/version_rules.h"
 #include "util/files.h"
+#include "util/on_demand.h"
 #include "util/wide.h"
 
 #include <windows.h>
@@ -22,13 +23,13 @@ bool fTestClassicThemeCapable() { return classicThemeCapableFor(GetWindowsVersio
 std::string programVersionText() {
     const std::wstring path = toWide(programPath());
     DWORD ignored = 0;
-    DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    DWORD size = getFileVersionInfoSizeOnDemand(path.c_str(), &ignored);
     if (size == 0) return "";
     std::vector<char> data(size);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT len = 0;
-    if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data()) ||
-        !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) || !fixed)
+    if (!getFileVersionInfoOnDemand(path.c_str(), 0, size, data.data()) ||
+        !verQueryValueOnDemand(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) || !fixed)
         return "";
     return std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." + std::to_string(LOWORD(fixed->dwFileVersionMS)) +
            "." + std::to_string(LOWORD(fixed->dwFileVersionLS));
