@@ -116,6 +116,14 @@ PixelRect pixelBox(const Control& c) {
     return box;
 }
 
+// Whether a child window's rectangle in its parent is this one.
+bool standsAt(HWND hwnd, const PixelRect& b) {
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return r.left == b.left && r.top == b.top && r.right - r.left == b.width && r.bottom - r.top == b.height;
+}
+
 }  // namespace
 
 void raiseMouse(MouseHandler handler, UINT msg, WPARAM wp, int x, int y, int dpi) {
@@ -596,6 +604,8 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
         c->top_ = p.top;
         c->width_ = std::max(0, p.width);
         if (p.setHeight) c->height_ = std::max(0, p.height);
+        // One that stays where it is costs nothing (a window just made stands where it goes already).
+        if (standsAt(c->hwnd_, pixelBox(*c))) continue;
         const HWND parent = c->parentWindow();
         auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == parent; });
         if (g == groups.end()) {
