@@ -124,4 +124,9 @@ std::vector<SettingWrite> storedFontWrites(const StoredFont& font) {
     };
 }
 
+int readStoredFont(const Settings& settings, StoredFont& out) {
+    return readStoredFont(settings.prefsFont, settings.prefsFontSize, settings.prefsFontItalics,
+                          settings.prefsFontColour, out);
+}
+
 }  // namespace orvelle

@@ -70,6 +70,8 @@ struct StoredFont {
 // colour out of range. The size is the leading number of its text, rounded halves to even.
 int readStoredFont(const std::string& name, const std::string& sizeText, const std::string& italicText,
                    const std::string& colourText, StoredFont& out);
+// The same, from the settings' four font keys.
+int readStoredFont(const Settings& settings, StoredFont& out);
 
 // "True" or "False", the way the italic flag is stored.
 const char* booleanText(bool value);

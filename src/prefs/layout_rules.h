@@ -27,6 +27,11 @@ constexpr int widthBeyondTabs = 315;
 constexpr int coverFromRight = 690;
 }  // namespace prefsLayout
 
+// The row below the page shown: its three buttons, the note beside Help and, on the About page in its
+// place, the corner-resizing check box.
+constexpr PrefsControl kCommandRow[] = {PrefsControl::btnSave, PrefsControl::btnCancel, PrefsControl::btnHelp,
+                                        PrefsControl::lblAsterix, PrefsControl::chkEnableResizing};
+
 // R: the right edge of the last tab button, rounded to a whole number of twips (a half to the even one).
 constexpr int tabRowRight(double aboutButtonLeft, double aboutButtonWidth) {
     const double right = aboutButtonLeft + aboutButtonWidth;  // never negative

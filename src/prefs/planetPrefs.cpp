@@ -64,9 +64,7 @@ PlanetPrefs::PlanetPrefs()
     // Made in the chosen font: giving every control its font again once made costs a round of messages.
     // A stored font that cannot be read is reported when the window is filled.
     StoredFont stored;
-    if (!g.settings.prefsFont.empty() &&
-        readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
-                       g.settings.prefsFontColour, stored) == 0)
+    if (!g.settings.prefsFont.empty() && readStoredFont(g.settings, stored) == 0)
         setTextFont(withStoredFont(textFont(), stored));
     build(kPrefsControls, kPrefsControlCount);
     stepclock::mark("window and controls created");
@@ -378,7 +376,7 @@ SIZE PlanetPrefs::contentTwips() const {
 
 int PlanetPrefs::commandRowBottom() const {
     int bottom = 0;
-    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+    for (const PrefsControl c : kCommandRow)
         bottom = std::max(bottom, ctl(c).top() + ctl(c).height());
     return bottom;
 }
@@ -452,7 +450,7 @@ void PlanetPrefs::setCommandRowVisible(bool visible) {
 
 void PlanetPrefs::placeCommandRowBelow(const Control& page) {
     const int top = page.top() + page.height() + pageToButtons_;
-    for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+    for (const PrefsControl c : kCommandRow)
         ctl(c).setTop(top);
 }
 

@@ -108,7 +108,7 @@ public:
         const int gap = forms::scaledX(prefsLayout::saveCancelGap, scale_);
         cancel.left = page.right() - cancel.width;
         save.left = cancel.left - gap - save.width;
-        for (const PrefsControl c : {C::btnSave, C::btnCancel, C::btnHelp, C::lblAsterix, C::chkEnableResizing})
+        for (const PrefsControl c : kCommandRow)
             at(c).top = page.bottom() + pageToButtons;
         for (const PrefsControl c : {C::lblAsterix, C::chkEnableResizing}) {
             TwipsRect& note = at(c);

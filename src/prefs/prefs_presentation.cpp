@@ -406,8 +406,7 @@ void PlanetPrefs::btnPrefsFont_Click() { guarded(where("btnPrefsFont_Click"), [t
 void PlanetPrefs::chooseFont() {
     enableSave();
     StoredFont stored;
-    if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
-                                       g.settings.prefsFontColour, stored))
+    if (const int err = readStoredFont(g.settings, stored))
         throw AppError(err, errorDescription(err));
     FontChoice font;
     font.name = stored.name;
@@ -445,8 +444,7 @@ void PlanetPrefs::showChosenFont(const StoredFont& chosen) {
 
 void PlanetPrefs::applyStoredFont() {
     StoredFont stored;
-    if (const int err = readStoredFont(g.settings.prefsFont, g.settings.prefsFontSize, g.settings.prefsFontItalics,
-                                       g.settings.prefsFontColour, stored))
+    if (const int err = readStoredFont(g.settings, stored))
         throw AppError(err, errorDescription(err));
     changeFormFont(*this, stored);
 }
