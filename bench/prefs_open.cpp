@@ -1,6 +1,8 @@
 // Opening the preferences window: the menu command to the window's first complete paint, next to a
 // minimal window that creates the same number of native controls of the same kinds and paints them.
-// Both are timed in one process, alternating, and closed again after each opening. Then one step of a
+// Both are timed in one process, alternating, and closed again after each opening. The program's
+// window is timed two ways: opened as the menu opens it (the start-up made it hidden, Close keeps it),
+// and built first (the start-up's hidden load, and an opening after a reload or a corner-sized Close). Then one step of a
 // corner-resize drag (the window's new size, every control scaled from the recorded geometry in
 // deferred batches, the whole window painted) against the same window brought to the same size, the
 // same control rectangles and fonts in one deferred batch, and painted. Prints key=value lines for scripts/bench.sh: medians in
@@ -159,14 +161,10 @@ private:
 };
 
 // The opening's steps as the program marks them: the time since the previous mark, by step.
-std::vector<std::string>& stepNames() {
-    static std::vector<std::string> names;
-    return names;
-}
-std::vector<std::vector<double>>& stepTimes() {
-    static std::vector<std::vector<double>> times;
-    return times;
-}
+struct Steps {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> times;
+};
 std::vector<std::pair<std::string, double>> roundSteps;
 double lastMark = 0;
 
@@ -180,16 +178,31 @@ void startSteps(double start) {
     });
 }
 
-void keepSteps() {
+void keepSteps(Steps& steps) {
     for (const auto& [name, ms] : roundSteps) {
-        const auto at = std::find(stepNames().begin(), stepNames().end(), name);
-        const size_t k = size_t(at - stepNames().begin());
-        if (at == stepNames().end()) {
-            stepNames().push_back(name);
-            stepTimes().emplace_back();
+        const auto at = std::find(steps.names.begin(), steps.names.end(), name);
+        const size_t k = size_t(at - steps.names.begin());
+        if (at == steps.names.end()) {
+            steps.names.push_back(name);
+            steps.times.emplace_back();
         }
-        stepTimes()[k].push_back(ms);
+        steps.times[k].push_back(ms);
     }
+}
+
+// The menu's command to the window's first complete paint, its steps kept when `steps` is given.
+double openPrefs(Steps* steps) {
+    const double t = nowMs();
+    startSteps(t);
+    orvelle::makeProgramPreferencesAvailable();
+    paintAll(orvelle::planetPrefs()->hwnd());
+    stepclock::mark("first paint");
+    stepclock::listen(nullptr);
+    const double ms = nowMs() - t;
+    if (steps) keepSteps(*steps);
+    orvelle::planetPrefs()->btnCancel_Click();
+    pump();
+    return ms;
 }
 
 }  // namespace
@@ -215,20 +228,14 @@ int main(int argc, char** argv) {
     adjustMainControls();
     pump();
 
-    std::vector<double> prefsMs, minimalMs;
+    std::vector<double> prefsMs, builtMs, minimalMs;
+    Steps opening, building;
     for (int i = -2; i < rounds; ++i) {
-        double t = nowMs();
-        startSteps(t);
-        makeProgramPreferencesAvailable();
-        paintAll(planetPrefs()->hwnd());
-        stepclock::mark("first paint");
-        stepclock::listen(nullptr);
-        const double prefs = nowMs() - t;
-        if (i >= 0) keepSteps();
-        planetPrefs()->btnCancel_Click();
-        pump();
+        unloadPrefs();
+        const double built = openPrefs(i >= 0 ? &building : nullptr);
+        const double prefs = openPrefs(i >= 0 ? &opening : nullptr);
 
-        t = nowMs();
+        const double t = nowMs();
         HWND minimal = minimalWindow();
         ShowWindow(minimal, SW_SHOW);
         paintAll(minimal);
@@ -237,14 +244,17 @@ int main(int argc, char** argv) {
         pump();
         if (i >= 0) {
             prefsMs.push_back(prefs);
+            builtMs.push_back(built);
             minimalMs.push_back(base);
         }
     }
-    std::printf("controls=%u\nprefs_open_ms=%.2f\nminimal_controls_ms=%.2f\nrounds=%d\n",
-                unsigned(kPrefsControlCount), medianOf(prefsMs), medianOf(minimalMs), rounds);
-    // The opening step by step: each step's median, in the order the steps came.
-    for (size_t k = 0; k < stepNames().size(); ++k)
-        std::printf("prefs_step=%.2f %s\n", medianOf(stepTimes()[k]), stepNames()[k].c_str());
+    std::printf("controls=%u\nprefs_open_ms=%.2f\nprefs_built_open_ms=%.2f\nminimal_controls_ms=%.2f\nrounds=%d\n",
+                unsigned(kPrefsControlCount), medianOf(prefsMs), medianOf(builtMs), medianOf(minimalMs), rounds);
+    // Each opening step by step: each step's median, in the order the steps came.
+    for (const auto& [key, steps] : {std::pair<const char*, const Steps&>{"prefs_step", opening},
+                                     std::pair<const char*, const Steps&>{"prefs_build_step", building}})
+        for (size_t k = 0; k < steps.names.size(); ++k)
+            std::printf("%s=%.2f %s\n", key, medianOf(steps.times[k]), steps.names[k].c_str());
 
     // Corner resizing, on the About page: one step of a drag, from one height to a slightly larger one
     // (a few pixels, as the pointer moves), both within one picture size so that no step decodes

@@ -23,9 +23,10 @@
 #   5. opening the preferences window (the menu command to the window's first complete paint) against a
 #      plain window that creates as many stock controls of the same kinds and paints them, in process,
 #      alternating (bench/prefs_open.exe, BENCH_PREFS_ROUNDS openings each run), and the opening step by
-#      step as the program marks its steps.
+#      step as the program marks its steps. The program's window opens as the menu opens it (made hidden
+#      at start-up, kept hidden by Close), and also built first, as the start-up builds it.
 #   6. planet.exe's resident memory with the preferences window open (a first start opens it) and after
-#      Escape has closed it (one sample each).
+#      Escape has closed it (one sample each; Close keeps the window, hidden).
 #   7. one corner-resize step of the preferences window (a drag step of 12 pixels: new size, controls
 #      scaled from the recorded geometry in deferred batches, whole window painted) against the same window
 #      brought to the same size with its own size handling kept out, the same control rectangles and fonts
@@ -361,12 +362,17 @@ while IFS= read -r step; do
 done < <(sed 's/=.*//' "$steps_dir/minimal-1.txt" 2>/dev/null)
 echo
 
+prefs_steps() {  # KEY TITLE
+  echo "$2"
+  while IFS= read -r step; do
+    printf '  %-70s %10s\n' "$step" "$(median $(cat "$work"/prefs-*.txt 2>/dev/null | awk -v k="$1" -v s="$step" \
+      '{ v = $1; if (sub("^" k "=", "", v) != 1) next; $1 = ""; sub(/^ /, ""); if ($0 == s) print v }'))"
+  done < <(sed -n "s/^$1=[0-9.]* //p" "$work/prefs-1.txt" 2>/dev/null)
+}
 echo "where the preferences' opening spends its time, ms (medians of $runs runs of prefs_open.exe, each the median of"
 echo "its $prefs_rounds openings; steps as the program marks them, each from the mark before):"
-while IFS= read -r step; do
-  printf '  %-70s %10s\n' "$step" "$(median $(cat "$work"/prefs-*.txt 2>/dev/null | awk -v s="$step" \
-    '/^prefs_step=/ { v = $1; sub(/^prefs_step=/, "", v); $1 = ""; sub(/^ /, ""); if ($0 == s) print v }'))"
-done < <(sed -n 's/^prefs_step=[0-9.]* //p' "$work/prefs-1.txt" 2>/dev/null)
+prefs_steps prefs_step "  opened from the menu (the window made hidden at start-up, or kept hidden since a Close):"
+prefs_steps prefs_build_step "  built first (the start-up's hidden load; an opening after a reload or a corner-sized Close):"
 echo
 
 echo "where idle goes: the program's idle timer handlers, per tick (medians of $runs runs of idle_ticks.exe; the"
@@ -396,6 +402,7 @@ row "3. CPU per ${idle_s} s idle (user+system, scheduler), ms" "$(median "${p_id
 row "   from tick counts, all $runs windows together (10 ms steps), ms" "$p_cpu" "$m_cpu"
 row "4. resident memory while idle (VmRSS), MB" "$(median "${p_rssv[@]}")" "$(median "${m_rssv[@]}")"
 row "5. open the preferences ($(runs_values "$work/prefs" controls | tr -d ' ') controls) to first paint, ms" "$(prefs prefs_open_ms)" "$(prefs minimal_controls_ms)"
+row "   the same, the window built first (as the start-up builds it), ms" "$(prefs prefs_built_open_ms)" "$(prefs minimal_controls_ms)"
 row "6. planet.exe resident memory, preferences open / closed (1 run), MB" "$rss_open" "$rss_closed"
 row "7. corner-resize step of 12 px, scaled and painted, ms" "$(prefs resize_step_ms)" "$(prefs resize_one_batch_ms)"
 row "8. Save of the preferences ($(runs_values "$work/commit" keys | tr -d ' ') keys, all changed), ms" "$(commit save_commit_ms)" "$(commit save_api_ms)"

@@ -67,12 +67,12 @@ void placeAndShowPrefs(forms::Form& prefs) {
 
 void makeProgramPreferencesAvailable() {
     guarded(where("makeProgramPreferencesAvailable"), [] {
-        const bool made = planetPrefs() == nullptr;
+        const bool loadedNow = planetPrefs() == nullptr || !planetPrefs()->loaded();
         PlanetPrefs& prefs = loadedPrefs();
         // A window off screen holds no edit of the user's: it shows what is live now, whatever changed
-        // since it was filled (the wheel's size, a setting written while it was hidden). A window made
-        // just now was filled as it was made.
-        if (!made && !prefs.visible()) prefs.adjustPrefsControls();
+        // since it was filled (the wheel's size, a setting written while it was hidden). A window loaded
+        // just now was filled as it was loaded.
+        if (!loadedNow && !prefs.visible()) prefs.adjustPrefsControls();
         stepclock::mark("filled again before showing");
         placeAndShowPrefs(prefs);
         stepclock::mark("placed and shown");

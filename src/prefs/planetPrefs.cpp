@@ -54,6 +54,19 @@ const DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 std::string flag(bool on) { return on ? "1" : "0"; }
 
+// The window's text font as the settings choose it. A stored font that cannot be read is reported when
+// the window is filled.
+forms::FontSpec chosenTextFont() {
+    forms::FontSpec font;
+    StoredFont stored;
+    if (!g.settings.prefsFont.empty() && readStoredFont(g.settings, stored) == 0) font = withStoredFont(font, stored);
+    return font;
+}
+
+bool sameFont(const forms::FontSpec& a, const forms::FontSpec& b) {
+    return a.face == b.face && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
+}
+
 }  // namespace
 
 // ---- the window's life ---------------------------------------------------------------------------------
@@ -62,10 +75,7 @@ PlanetPrefs::PlanetPrefs()
     : forms::ControlForm("Orvelle Preferences", kStyle, 0), menu_(kPrefsMenuItems) {
     setModule(where);
     // Made in the chosen font: giving every control its font again once made costs a round of messages.
-    // A stored font that cannot be read is reported when the window is filled.
-    StoredFont stored;
-    if (!g.settings.prefsFont.empty() && readStoredFont(g.settings, stored) == 0)
-        setTextFont(withStoredFont(textFont(), stored));
+    setTextFont(chosenTextFont());
     build(kPrefsControls, kPrefsControlCount);
     stepclock::mark("window and controls created");
     for (const Preference& p : kPreferences)
@@ -115,6 +125,27 @@ void PlanetPrefs::Form_Load() {
     setframeHeights();
     stepclock::mark("laid out in its font");
     positionPrefsFramesButtons();
+    showLastTab();
+    positionTimer_.setEnabled(true);
+    stepclock::mark("page shown");
+}
+
+// What a load sets afresh in a window kept since a Close: the settings, the theme, the about text, the
+// page, the place. Its controls, lists and layout stay as the load left them: it was made in the font
+// the settings choose (see loadedPrefs).
+void PlanetPrefs::loadAgain() {
+    const Batch batch(*this);
+    prefsLoaded_ = true;
+    open_ = std::make_shared<const bool>(true);
+    ctl(C::btnSave).setEnabled(false);
+    readPrefsPosition(*this);
+    setPrefsTooltips();
+    stepclock::mark("tooltips");
+    adjustPrefsControls();
+    stepclock::mark("filled with the settings");
+    adjustPrefsTheme();
+    stepclock::mark("theme and tab pictures");
+    loadPrefsAboutText();
     showLastTab();
     positionTimer_.setEnabled(true);
     stepclock::mark("page shown");
@@ -340,11 +371,27 @@ void PlanetPrefs::closeWindow() {
     ctl(C::btnSave).setEnabled(false);
     themeTimer_.setEnabled(false);
     if (instance().get() != this) return;
-    // The window goes at once for the user; the object only after the handler that called us returns.
+    // The window goes at once for the user; the object, where it is not kept, only after the handler
+    // that called us returns.
+    const bool kept = keptWhenClosed();
     Form_Unload();
     hide();
+    closedTheme_ = g.settings.skinTheme;
+    if (kept) return;
     std::shared_ptr<PlanetPrefs> closing(releasePrefs());
     canvas::runSoon([closing] {});
+}
+
+// Kept: a window in its normal state at its made size. A corner-sized one goes (the next opening is
+// at the design size), and so does one under a dialog of its own, which goes with it.
+bool PlanetPrefs::keptWhenClosed() const {
+    return !prefsResizingEnabled_ && windowState() == 0 && IsWindowEnabled(hwnd());
+}
+
+// What a load does not set afresh: the layout in its font, and the shade its theme left (a window made
+// in automatic mode keeps the system's colours until the theme's first tick).
+bool PlanetPrefs::fitsSettings() const {
+    return sameFont(textFont(), chosenTextFont()) && closedTheme_ == g.settings.skinTheme;
 }
 
 // ---- pages and tabs ------------------------------------------------------------------------------------
@@ -820,6 +867,12 @@ PlanetPrefs* planetPrefs() { return instance().get(); }
 forms::Form* prefsWindow() { return instance().get(); }
 
 PlanetPrefs& loadedPrefs() {
+    // A window kept since a Close is loaded again, unless the settings that shaped it have changed since:
+    // then a new one is made from them.
+    if (instance() && !instance()->loaded()) {
+        if (instance()->fitsSettings()) instance()->loadAgain();
+        else instance().reset();
+    }
     if (!instance()) instance() = std::make_unique<PlanetPrefs>();
     return *instance();
 }

@@ -35,6 +35,9 @@ public:
 
     // What the rest of the program reads of the window.
     bool IsVisible() const;
+    bool loaded() const { return prefsLoaded_; }
+    // Whether a window kept since a Close fits the settings as they are, to be loaded again.
+    bool fitsSettings() const;
     // Expires when the window is closed or deleted. A handler that waits in a dialog or a menu keeps a
     // copy across the wait and asks it before it touches the window again: the window can be unloaded
     // from elsewhere meanwhile (the widget's Reload or Quit stay usable while a dialog is up).
@@ -49,9 +52,11 @@ public:
     forms::MenuOf<PrefsMenuItem>& prefsMnuPopmenu() { return menu_; }
 
     // ---- entry points ----
-    // The window's life.
+    // The window's life. A window closed as it was made is kept, hidden, and loaded again from its
+    // settings when it opens: making its controls is most of an opening's time.
     void Form_Load();
     void Form_Unload();
+    void loadAgain();
     void positionTimer_Timer();
     // The settings shown: all of them (at load and whenever the window comes back on screen), or one
     // that changed elsewhere (the menu, the timers), which its control follows at once.
@@ -137,6 +142,8 @@ private:
     void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
     void browseFor(PrefsControl box, const char* procedure);
     void closeWindow();
+    bool keptWhenClosed() const;
+    std::string closedTheme_;  // the theme setting when Close kept the window
     std::set<std::string> reportedRefusals_;
 
     // ---- pages and tabs ----
@@ -251,14 +258,15 @@ extern std::uint32_t storedButtonFaceColour;
 // The loaded preferences window, or null while there is none.
 forms::Form* prefsWindow();
 PlanetPrefs* planetPrefs();
-// The window, loaded (hidden) first when it is not.
+// The window, loaded (hidden) first when it is not: made, or loaded again where Close kept it.
 PlanetPrefs& loadedPrefs();
 // Its IsVisible: loaded, in the normal state and visible.
 bool prefsWindowVisible();
 void loadPrefsHidden();
 // Hands the window over to the caller, who ends it; the next use loads a new one.
 PlanetPrefs* releasePrefs();
-// Unloads it now (reload and quit); Close unloads it as soon as its own handler has returned.
+// Unloads it now (reload and quit). Close unloads it and keeps the window hidden for the next opening,
+// or, where the window is not as it was made, ends it as soon as its own handler has returned.
 void unloadPrefs();
 
 }  // namespace orvelle

@@ -257,7 +257,7 @@ TEST_F(PrefsKeys, APickerWhoseWindowClosedUnderItTouchesNothingAndWorksAgain) {
         ASSERT_EQ(owners.size(), 1u);
         EXPECT_EQ(owners[0], window);
     }
-    EXPECT_EQ(prefsWindow(), nullptr);
+    EXPECT_TRUE(wintest::prefsClosed());
     EXPECT_TRUE(boxes.empty());  // neither an error nor a question on behalf of a window that is gone
     EXPECT_FALSE(fFExists(missing));
 
@@ -294,7 +294,7 @@ TEST_F(PrefsKeys, MessageBoxesAreOwnedByTheWindowAndAClosedWindowIsNotActedFor) 
         return IDYES;
     });
     p.lblGitHub_DblClick();
-    EXPECT_EQ(prefsWindow(), nullptr);
+    EXPECT_TRUE(wintest::prefsClosed());
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(shells.empty());
 }

@@ -309,7 +309,7 @@ TEST_F(Presentation, MenuItemsRunTheirCommandsAndCloseDoesNotAsk) {
     ASSERT_TRUE(IsWindowEnabled(p.at("btnSave").hwnd()));
     p.runPrefsMenuItem(PrefsMenuItem::mnuClosePreferences);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(planetPrefs(), nullptr);
+    EXPECT_TRUE(wintest::prefsClosed());
     EXPECT_FALSE(prefsWindowVisible());
     wintest::pumpMessages();
 }

@@ -372,7 +372,7 @@ TEST_F(Prefs, CloseDiscardsEditsButKeepsImmediateEffectsAndThePosition) {
     wintest::userTypes(p.at("txtDblClickCommand"), "new");
     wintest::userSets(p.at("sliOpacity"), 20);
     click(p.at("btnCancel"));
-    EXPECT_EQ(prefsWindow(), nullptr);
+    EXPECT_TRUE(wintest::prefsClosed());
     EXPECT_FALSE(prefsWindowVisible());
     EXPECT_EQ(g.settings.dblClickCommand, "old");
     EXPECT_EQ(g.settings.opacity, "20");
@@ -387,6 +387,46 @@ TEST_F(Prefs, CloseDiscardsEditsButKeepsImmediateEffectsAndThePosition) {
     EXPECT_EQ(again.at("sliOpacity").value(), 20);
     EXPECT_NEAR(again.left(), 1500, 15);
     EXPECT_NEAR(again.top(), 900, 15);
+}
+
+// Close keeps the window, hidden, and the next opening loads it again from the settings; a window not
+// as it was made, or made for another font than the settings now choose, is not used again.
+TEST_F(Prefs, CloseKeepsTheWindowForTheNextOpeningWhereItStillFits) {
+    PlanetPrefs& p = open({{"dblClickCommand", "old"}});
+    makeProgramPreferencesAvailable();
+    const HWND window = p.hwnd();
+    wintest::userTypes(p.at("txtDblClickCommand"), "edited");
+    click(p.at("btnCancel"));
+    wintest::pumpMessages();
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_FALSE(IsWindowVisible(window));
+    g.settings.dblClickCommand = "changed meanwhile";
+    makeProgramPreferencesAvailable();
+    ASSERT_EQ(planetPrefs(), &p);
+    EXPECT_TRUE(prefsWindowVisible());
+    EXPECT_EQ(p.at("txtDblClickCommand").text(), "changed meanwhile");
+
+    // Corner-sized: it goes, and the next opening makes a window of the design size.
+    click(p.at("chkEnableResizing"));
+    const HWND sized = planetPrefs()->hwnd();
+    planetPrefs()->btnCancel_Click();
+    wintest::pumpMessages();
+    EXPECT_FALSE(IsWindow(sized));
+    EXPECT_EQ(planetPrefs(), nullptr);
+
+    // A font chosen while it was closed: a new window, laid out in that font.
+    makeProgramPreferencesAvailable();
+    const HWND plain = planetPrefs()->hwnd();
+    planetPrefs()->btnCancel_Click();
+    wintest::pumpMessages();
+    ASSERT_TRUE(IsWindow(plain));
+    g.settings.prefsFont = "Tahoma";
+    g.settings.prefsFontSize = "12";
+    makeProgramPreferencesAvailable();
+    EXPECT_FALSE(IsWindow(plain));
+    ASSERT_NE(planetPrefs(), nullptr);
+    EXPECT_EQ(planetPrefs()->at("btnSave").font().face, "Tahoma");
+    EXPECT_EQ(planetPrefs()->at("btnSave").font().size, 12);
 }
 
 TEST_F(Prefs, CloseKeepsAnEditInTheFileOnlyWhereItsRowSaysNow) {
@@ -409,7 +449,7 @@ TEST_F(Prefs, CloseKeepsAnEditInTheFileOnlyWhereItsRowSaysNow) {
     };
     for (const auto& e : edits) wintest::userSets(p.at(e.control), e.value);
     click(p.at("btnCancel"));
-    ASSERT_EQ(prefsWindow(), nullptr);
+    ASSERT_TRUE(wintest::prefsClosed());
     for (const auto& e : edits) {
         SCOPED_TRACE(e.control);
         EXPECT_EQ(g.settings.*e.field, e.edited);
@@ -434,7 +474,7 @@ TEST_F(Prefs, EscapeAndTheTitleBarCloseAsCloseDoes) {
             SendMessageW(p.hwnd(), WM_CLOSE, 0, 0);
         }
         wintest::pumpMessages();
-        EXPECT_EQ(prefsWindow(), nullptr);
+        EXPECT_TRUE(wintest::prefsClosed());
         EXPECT_EQ(g.settings.dblClickCommand, "old");
         EXPECT_TRUE(wintest::keyPresent("formXPos"));
     }
@@ -471,7 +511,7 @@ TEST_F(Prefs, AltSSavesAndEscapeThenCloses) {
     MSG esc = {now, WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
     EXPECT_TRUE(forms::preTranslateFormMessage(esc)) << cls;
     wintest::pumpMessages();
-    EXPECT_EQ(prefsWindow(), nullptr);
+    EXPECT_TRUE(wintest::prefsClosed());
 }
 
 TEST_F(Prefs, ImmediateControlsActOnTheWidgetAndTheSettings) {

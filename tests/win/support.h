@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "forms/controls.h"
 #include "menu/menuForm.h"
+#include "prefs/planetPrefs.h"
 #include "settings/globals.h"
 #include "settings/settings.h"
 #include "startup/apply.h"
@@ -66,6 +67,13 @@ inline bool hasLine(const std::string& path, const std::string& line) {
     for (const std::string& l : fileLines(path))
         if (l == line) return true;
     return false;
+}
+
+// The preferences closed as a user sees them: unloaded (gone, or kept hidden for the next opening) and
+// off screen.
+inline bool prefsClosed() {
+    const orvelle::PlanetPrefs* p = orvelle::planetPrefs();
+    return !p || (!p->loaded() && !p->visible());
 }
 
 // Whether the key is present in the program's section, told apart from a present but empty value.
