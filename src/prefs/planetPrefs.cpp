@@ -142,6 +142,9 @@ void PlanetPrefs::loadAgain() {
     setPrefsTooltips();
     stepclock::mark("tooltips");
     adjustPrefsControls();
+    // Save is offered as after the first load, whose fill brings its lists from no choice to the
+    // stored one.
+    enableSave();
     stepclock::mark("filled with the settings");
     adjustPrefsTheme();
     stepclock::mark("theme and tab pictures");

@@ -405,6 +405,7 @@ TEST_F(Prefs, CloseKeepsTheWindowForTheNextOpeningWhereItStillFits) {
     ASSERT_EQ(planetPrefs(), &p);
     EXPECT_TRUE(prefsWindowVisible());
     EXPECT_EQ(p.at("txtDblClickCommand").text(), "changed meanwhile");
+    EXPECT_TRUE(IsWindowEnabled(p.at("btnSave").hwnd()));  // as after the first load
 
     // Corner-sized: it goes, and the next opening makes a window of the design size.
     click(p.at("chkEnableResizing"));
