@@ -110,8 +110,8 @@ private:
 // Hands a new object to the reader that asked; the reader's reference is the only one left.
 LRESULT handOver(Proxy* object, WPARAM wp) {
     // The object crosses to the reader's process through COM, which this thread may not have started
-    // yet (the program needs it for nothing else). Kept for the life of the thread.
-    static const orvelle::ComSession com;
+    // yet.
+    orvelle::useCom();
     const LRESULT r = orvelle::lresultFromObjectOnDemand(IID_IAccessible, wp, object);
     object->Release();
     return r > 0 ? r : 0;

@@ -11,6 +11,7 @@
 #include "startup/apply.h"
 #include "startup/lifecycle.h"
 #include "util/errors.h"
+#include "util/shell.h"
 #include "util/wide.h"
 #include "util/version.h"
 #include "widget/cfMain.h"
@@ -83,6 +84,7 @@ void loadAfterFirstFrame(bool firstStart) {
     // The widget's first frame is already queued (showing it asked for one), so the about picture comes
     // after it, and before any click can open the about panel.
     canvas::runSoon(addAboutImageToImageList);
+    canvas::runSoon(useCom);
     // The preferences window is most of a start-up's work and the widget does not need it. It waits a
     // moment more: a system that composes the screen in its own time (Wine) puts the first frame up
     // only once the program has paused, and building the window takes the better part of a second.

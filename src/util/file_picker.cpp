@@ -5,6 +5,7 @@
 #include "util/kernel_handles.h"
 #include "util/on_demand.h"
 #include "util/path_rules.h"
+#include "util/shell.h"
 #include "util/wide.h"
 
 #include <windows.h>
@@ -40,6 +41,7 @@ bool obtainOpenFileName(const FilePickerRequest& request, std::string& fullPath,
         ofn.nMaxFileTitle = 255;
         ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
         ofn.lpstrTitle = caption.c_str();
+        useCom();  // the dialog shows the shell's folders
         if (getOpenFileNameOnDemand(&ofn)) {
             fileTitle = toUtf8(title);
             fullPath = toUtf8(file);

@@ -30,6 +30,7 @@ void setSoundHook(std::function<void(const std::string&)> h) { soundHook() = std
 
 long long shellOpen(const ShellCall& c) {
     if (shellHook()) return shellHook()(c);
+    useCom();
     const std::wstring verb = toWide(c.verb), file = toWide(c.file), parameters = toWide(c.parameters),
                        directory = toWide(c.directory);
     auto orNull = [](const std::wstring& s) { return s.empty() ? nullptr : s.c_str(); };
@@ -43,6 +44,11 @@ ComSession::ComSession()
 
 ComSession::~ComSession() {
     if (started_) CoUninitialize();
+}
+
+void useCom() {
+    static const ComSession com;
+    (void)com;
 }
 
 void playCue(const std::string& fileName) {

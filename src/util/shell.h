@@ -33,6 +33,10 @@ private:
     bool started_ = false;
 };
 
+// The program thread's COM session: started at its first need, or just after the widget's first frame
+// (which needs none, and starting COM can take a good part of a launch), and kept for the thread's life.
+void useCom();
+
 // Plays a WAV from the sounds folder, asynchronously, only when sounds are enabled and the file exists.
 void playCue(const std::string& fileName);
 // Whether sounds are enabled, asked at every cue; until it is set, none plays.
