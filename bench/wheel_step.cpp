@@ -1,8 +1,11 @@
 // Frame cost of a Ctrl+wheel step on the planet at its largest zoom, next to the bare cost of
 // presenting exactly the area that step presents: the same rectangle of a surface of the same size,
-// through the same per-pixel-alpha UpdateLayeredWindow call, with no drawing at all. The two are timed
-// in turn, frame by frame, so load on the machine falls on both alike. Prints key=value lines for
-// scripts/bench.sh: medians of per-frame milliseconds, measured with QueryPerformanceCounter.
+// through the same per-pixel-alpha UpdateLayeredWindow call, with no drawing at all. The bare present is
+// timed twice: from a surface holding the very pixels the step presented (Wine cuts a layered window's
+// shape out of its transparent pixels, so what a frame holds weighs on what presenting it costs), and,
+// as before, from a surface of uniform half-transparent grey. The three are timed in turn, frame by
+// frame, so load on the machine falls on all alike. Prints key=value lines for scripts/bench.sh:
+// medians of per-frame milliseconds, measured with QueryPerformanceCounter.
 //   wheel_step.exe IMAGE.png [FRAMES]
 #include "bench_clock.h"
 #include "canvas/canvas.h"
@@ -46,23 +49,14 @@ Presented presentedBy(const canvas::Form& form) {
     return {{r.left, r.top}, {r.right - r.left, r.bottom - r.top}, {r.left - origin.x, r.top - origin.y}};
 }
 
-// A layered window with a DIB the size of the form's surface, filled once with premultiplied pixels:
-// presenting from it is the least any frame of that area can cost.
-struct BareSurface {
-    HWND hwnd = nullptr;
+// A 32-bit top-down DIB the size of the form's surface, selected into a memory DC.
+struct Surface {
     HDC dc = nullptr;
     HBITMAP dib = nullptr;
     HGDIOBJ old = nullptr;
-    void* bits = nullptr;
+    uint32_t* bits = nullptr;
 
-    BareSurface() {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"OrvelleBareSurface";
-        RegisterClassW(&wc);
-        hwnd = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, wc.lpszClassName, L"Orvelle bare surface",
-                               WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    Surface() {
         BITMAPINFO bi = {};
         bi.bmiHeader.biSize = sizeof bi.bmiHeader;
         bi.bmiHeader.biWidth = kSurface;
@@ -70,29 +64,65 @@ struct BareSurface {
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         dc = CreateCompatibleDC(nullptr);
-        dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        void* p = nullptr;
+        dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
         if (!dib) return;
+        bits = static_cast<uint32_t*>(p);
         old = SelectObject(dc, dib);
-        // Half-transparent grey, premultiplied, so the present has real alpha to carry.
-        auto* px = static_cast<uint32_t*>(bits);
-        std::fill(px, px + size_t(kSurface) * kSurface, 0x80404040u);
-        GdiFlush();
     }
-    ~BareSurface() {
+    ~Surface() {
         if (old) SelectObject(dc, old);
         if (dib) DeleteObject(dib);
         if (dc) DeleteDC(dc);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+};
+
+// A layered window presenting from surfaces of its own, no drawing at all: the least any frame of that
+// area can cost.
+struct BareWindow {
+    HWND hwnd = nullptr;
+
+    BareWindow() {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"OrvelleBareSurface";
+        RegisterClassW(&wc);
+        hwnd = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, wc.lpszClassName, L"Orvelle bare surface",
+                               WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~BareWindow() {
         if (hwnd) DestroyWindow(hwnd);
     }
     // The same rectangle of the surface, set beside the widget so the two windows never overlap.
-    void present(const Presented& p, int besideX) {
+    void present(const Surface& from, const Presented& p, int besideX) {
         POINT dst = {p.dst.x + besideX, p.dst.y};
         SIZE size = p.size;
         POINT src = p.src;
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        UpdateLayeredWindow(hwnd, nullptr, &dst, &size, dc, &src, 0, &blend, ULW_ALPHA);
+        UpdateLayeredWindow(hwnd, nullptr, &dst, &size, from.dc, &src, 0, &blend, ULW_ALPHA);
     }
 };
+
+// Half-transparent grey, premultiplied, so the present has real alpha to carry.
+void fillGrey(Surface& s) {
+    std::fill(s.bits, s.bits + size_t(kSurface) * kSurface, 0x80404040u);
+    GdiFlush();
+}
+
+// The planet as a drafted step draws it onto its cleared surface (at full opacity the drawn pixels are
+// the scaled picture's own), in the rectangle that step presented.
+void fillAsDrawn(Surface& s, const canvas::Pixmap& original, const Presented& p) {
+    std::fill(s.bits, s.bits + size_t(kSurface) * kSurface, 0u);
+    canvas::Pixmap scaled;
+    canvas::nearestInto(original, p.size.cx, p.size.cy, scaled);
+    for (int y = 0; y < scaled.height; ++y)
+        std::copy_n(&scaled.pixels[size_t(y) * scaled.width], scaled.width,
+                    s.bits + size_t(p.src.y + y) * kSurface + p.src.x);
+    GdiFlush();
+}
 
 }  // namespace
 
@@ -117,17 +147,20 @@ int main(int argc, char** argv) {
     form.show();
     pump();
 
-    BareSurface bare;
-    if (!bare.bits) {
-        std::fprintf(stderr, "no DIB for the bare surface\n");
+    BareWindow bare;
+    Surface grey, asDrawn[2];
+    if (!grey.bits || !asDrawn[0].bits || !asDrawn[1].bits) {
+        std::fprintf(stderr, "no DIB for the bare surfaces\n");
         return 1;
     }
+    fillGrey(grey);
     ShowWindow(bare.hwnd, SW_SHOWNOACTIVATE);
+    const canvas::Pixmap& original = *canvas::images().get("planet");
 
     // One wheel step each frame, back and forth, so every frame is at a size not seen the frame before;
     // after each, the bare present of the very rectangle that frame presented.
     const double zooms[2] = {1.2, 1.18};
-    std::vector<double> stepMs, bareStepMs, sameMs, bareSameMs;
+    std::vector<double> stepMs, bareStepMs, greyStepMs, sameMs, bareSameMs, greySameMs;
     Presented shown[2] = {};
     int besideX = 0;
     int painted = 0;
@@ -145,12 +178,16 @@ int main(int argc, char** argv) {
         if (i >= 0 && form.framesPresented() > before) ++painted;
         shown[k] = presentedBy(form);
         besideX = std::max(besideX, int(shown[k].size.cx + shown[k].src.x + 8));
+        if (i < -1) fillAsDrawn(asDrawn[k], original, shown[k]);
         pump();
-        const double base = timed([&] { bare.present(shown[k], besideX); });
+        const double base = timed([&] { bare.present(asDrawn[k], shown[k], besideX); });
+        pump();
+        const double greyBase = timed([&] { bare.present(grey, shown[k], besideX); });
         pump();
         if (i >= 0) {
             stepMs.push_back(step);
             bareStepMs.push_back(base);
+            greyStepMs.push_back(greyBase);
         }
     }
     // The wheel at rest: the one filtered redraw at the size it stopped at.
@@ -174,20 +211,22 @@ int main(int argc, char** argv) {
             form.renderNow();
         });
         pump();
-        const double base = timed([&] { bare.present(same, besideX); });
+        const double base = timed([&] { bare.present(asDrawn[0], same, besideX); });
+        pump();
+        const double greyBase = timed([&] { bare.present(grey, same, besideX); });
         pump();
         if (i >= 0) {
             sameMs.push_back(repaint);
             bareSameMs.push_back(base);
+            greySameMs.push_back(greyBase);
         }
     }
     // Where the alternating frame goes: the resampling alone, to the two sides the steps present.
-    const canvas::Pixmap* original = canvas::images().get("planet");
     std::vector<double> resampleMs;
     for (int i = 0; i < std::max(1, frames / 4); ++i) {
         const int side = shown[i % 2].size.cx;
         resampleMs.push_back(timed([&] {
-            canvas::Pixmap scaled = canvas::resample(*original, side, side);
+            canvas::Pixmap scaled = canvas::resample(original, side, side);
             if (scaled.width != side) std::abort();
         }));
     }
@@ -200,8 +239,10 @@ int main(int argc, char** argv) {
                 shown[1].size.cy);
     std::printf("alternating_ms=%.3f\n", medianOf(stepMs));
     std::printf("bare_alternating_ms=%.3f\n", medianOf(bareStepMs));
+    std::printf("grey_alternating_ms=%.3f\n", medianOf(greyStepMs));
     std::printf("same_size_ms=%.3f\n", medianOf(sameMs));
     std::printf("bare_same_ms=%.3f\n", medianOf(bareSameMs));
+    std::printf("grey_same_ms=%.3f\n", medianOf(greySameMs));
     std::printf("resample_ms=%.3f\n", medianOf(resampleMs));
     std::printf("rest_redraw_ms=%.3f\n", rest);
     std::fflush(stdout);

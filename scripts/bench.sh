@@ -13,8 +13,11 @@
 #      around each, and minimal_frame.exe prints its own steps, in turn; medians of the runs, step by step.
 #   2. one Ctrl+wheel step at zoom 1.2 (zoom change, the quick scale of a turning wheel, render, present;
 #      the one filtered redraw once the wheel rests is printed beside it) against a bare present of
-#      exactly the rectangle that step presented (same size and place in a surface of the same size, the
-#      same per-pixel-alpha UpdateLayeredWindow), frame by frame in turn, in process (bench/wheel_step.exe).
+#      exactly the rectangle that step presented (same size and place in a surface of the same size
+#      holding the same pixels, the same per-pixel-alpha UpdateLayeredWindow), frame by frame in turn, in
+#      process (bench/wheel_step.exe). Wine cuts a layered window's shape out of its transparent pixels,
+#      so the present's cost depends on the pixels; the earlier baseline, a surface of uniform
+#      half-transparent grey, is printed beside it.
 #   2b. the same step with the display at 200 percent (192 DPI; the prefix's LogPixels, then back to 96),
 #      where the planet is drawn at twice the pixels, against the step at 96 DPI; and both per million
 #      pixels presented.
@@ -396,6 +399,7 @@ row "   launch to first frame, first start (settings deleted), ms" "$(median "${
 row "   the same, minimum of the $runs runs, ms" "$(minimum "${f_draw[@]}")" "$(minimum "${m_draw[@]}")"
 row "2. Ctrl+wheel step at zoom 1.2 (drafted, as the wheel turns), ms/frame" "$(wheel alternating_ms)" "$(wheel bare_alternating_ms)"
 row "   repaint at an unchanged size, ms/frame" "$(wheel same_size_ms)" "$(wheel bare_same_ms)"
+row "   the step against a present of uniform grey (the earlier baseline)" "$(wheel alternating_ms)" "$(wheel grey_alternating_ms)"
 row "2b. the same step at 200 percent (192 DPI), ms/frame" "$(wheel192 alternating_ms)" "$(wheel alternating_ms)"
 row "   ms per million pixels presented, 192 DPI against 96 DPI" "$(per_mpx "$work/wheel192")" "$(per_mpx "$work/wheel")"
 row "3. CPU per ${idle_s} s idle (user+system, scheduler), ms" "$(median "${p_idle[@]}")" "$(median "${m_idle[@]}")"
@@ -415,7 +419,8 @@ if [ "$m_cpu" = "0.0" ] || [ "$(median "${m_idle[@]}")" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
 echo "baselines: 1, 3, 4 bench/minimal_frame.exe (its timers: 2.5, 6 and 10 s, as the program's while idle);"
-echo "           2 UpdateLayeredWindow of exactly the rectangle each step presented, from a surface of the same size;"
+echo "           2 UpdateLayeredWindow of exactly the rectangle each step presented, from a surface of the same size"
+echo "             holding the pixels the step presented (below it, the same from uniform grey);"
 echo "           2b the program's own step at 96 DPI (the bare present's surface is not scaled: no baseline at 192);"
 echo "           5 a plain window creating as many stock controls of the same kinds; 6 the same program after Close;"
 echo "           7 the same window, size and control rectangles and fonts, the controls in ONE deferred batch"
