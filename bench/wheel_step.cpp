@@ -51,16 +51,17 @@ Presented presentedBy(const canvas::Form& form) {
 
 // A 32-bit top-down DIB the size of the form's surface, selected into a memory DC.
 struct Surface {
+    int width, height;
     HDC dc = nullptr;
     HBITMAP dib = nullptr;
     HGDIOBJ old = nullptr;
     uint32_t* bits = nullptr;
 
-    Surface() {
+    Surface(int w, int h) : width(w), height(h) {
         BITMAPINFO bi = {};
         bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = kSurface;
-        bi.bmiHeader.biHeight = -kSurface;
+        bi.bmiHeader.biWidth = width;
+        bi.bmiHeader.biHeight = -height;
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         dc = CreateCompatibleDC(nullptr);
@@ -108,19 +109,20 @@ struct BareWindow {
 
 // Half-transparent grey, premultiplied, so the present has real alpha to carry.
 void fillGrey(Surface& s) {
-    std::fill(s.bits, s.bits + size_t(kSurface) * kSurface, 0x80404040u);
+    std::fill(s.bits, s.bits + size_t(s.width) * s.height, 0x80404040u);
     GdiFlush();
 }
 
 // The planet as a drafted step draws it onto its cleared surface (at full opacity the drawn pixels are
 // the scaled picture's own), in the rectangle that step presented.
 void fillAsDrawn(Surface& s, const canvas::Pixmap& original, const Presented& p) {
-    std::fill(s.bits, s.bits + size_t(kSurface) * kSurface, 0u);
+    std::fill(s.bits, s.bits + size_t(s.width) * s.height, 0u);
     canvas::Pixmap scaled;
     canvas::nearestInto(original, p.size.cx, p.size.cy, scaled);
-    for (int y = 0; y < scaled.height; ++y)
-        std::copy_n(&scaled.pixels[size_t(y) * scaled.width], scaled.width,
-                    s.bits + size_t(p.src.y + y) * kSurface + p.src.x);
+    const int w = std::min<int>(scaled.width, s.width - p.src.x), h = std::min<int>(scaled.height, s.height - p.src.y);
+    if (p.src.x < 0 || p.src.y < 0) return;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&scaled.pixels[size_t(y) * scaled.width], w, s.bits + size_t(p.src.y + y) * s.width + p.src.x);
     GdiFlush();
 }
 
@@ -147,8 +149,9 @@ int main(int argc, char** argv) {
     form.show();
     pump();
 
+    // Surfaces the size of the form's, which grows with the display scale.
     BareWindow bare;
-    Surface grey, asDrawn[2];
+    Surface grey(form.width(), form.height()), asDrawn[2] = {{form.width(), form.height()}, {form.width(), form.height()}};
     if (!grey.bits || !asDrawn[0].bits || !asDrawn[1].bits) {
         std::fprintf(stderr, "no DIB for the bare surfaces\n");
         return 1;

@@ -84,13 +84,13 @@ void loadAfterFirstFrame(bool firstStart) {
     // The widget's first frame is already queued (showing it asked for one), so the about picture comes
     // after it, and before any click can open the about panel.
     canvas::runSoon(addAboutImageToImageList);
-    canvas::runSoon(useCom);
-    // The preferences window is most of a start-up's work and the widget does not need it. It waits a
-    // moment more: a system that composes the screen in its own time (Wine) puts the first frame up
-    // only once the program has paused, and building the window takes the better part of a second.
+    // COM and the preferences window are most of a start-up's work and the widget needs neither. They
+    // wait a moment more: a system that composes the screen in its own time (Wine) puts the first frame
+    // up only once the program has paused, and building the window takes the better part of a second.
     // A first start opens it, any other start builds it hidden, ready to open; opening it sooner from
     // the menu builds it then.
     canvas::runAfter(kPrefsAfterFrameMs, [firstStart] {
+        useCom();
         if (firstStart) makeProgramPreferencesAvailable();
         else guarded(where("main_routine"), [] { loadPrefsHidden(); });
     });
