@@ -106,12 +106,7 @@ void PlanetPrefs::Form_Load() {
     prefsResizingEnabled_ = false;
     prefsTabHeight_ = 0;
     prefsIconSize_ = shownTabPictureSize();
-    prefsLoaded_ = true;
-    open_ = std::make_shared<const bool>(true);
-    ctl(C::btnSave).setEnabled(false);
-    readPrefsPosition(*this);
-    setPrefsTooltips();
-    stepclock::mark("tooltips");
+    beginLoad();
     populatePrefsComboBoxes();
     stepclock::mark("lists filled");
     adjustPrefsControls();
@@ -125,9 +120,7 @@ void PlanetPrefs::Form_Load() {
     setframeHeights();
     stepclock::mark("laid out in its font");
     positionPrefsFramesButtons();
-    showLastTab();
-    positionTimer_.setEnabled(true);
-    stepclock::mark("page shown");
+    endLoad();
 }
 
 // What a load sets afresh in a window kept since a Close: the settings, the theme, the about text, the
@@ -135,12 +128,7 @@ void PlanetPrefs::Form_Load() {
 // the settings choose (see loadedPrefs).
 void PlanetPrefs::loadAgain() {
     const Batch batch(*this);
-    prefsLoaded_ = true;
-    open_ = std::make_shared<const bool>(true);
-    ctl(C::btnSave).setEnabled(false);
-    readPrefsPosition(*this);
-    setPrefsTooltips();
-    stepclock::mark("tooltips");
+    beginLoad();
     adjustPrefsControls();
     // Save is offered as after the first load, whose fill brings its lists from no choice to the
     // stored one.
@@ -149,6 +137,21 @@ void PlanetPrefs::loadAgain() {
     adjustPrefsTheme();
     stepclock::mark("theme and tab pictures");
     loadPrefsAboutText();
+    endLoad();
+}
+
+// Every load's first steps: loaded, nothing to save yet, its place and its tooltips.
+void PlanetPrefs::beginLoad() {
+    prefsLoaded_ = true;
+    open_ = std::make_shared<const bool>(true);
+    ctl(C::btnSave).setEnabled(false);
+    readPrefsPosition(*this);
+    setPrefsTooltips();
+    stepclock::mark("tooltips");
+}
+
+// And its last: the page last shown, and the timer that keeps the window's place.
+void PlanetPrefs::endLoad() {
     showLastTab();
     positionTimer_.setEnabled(true);
     stepclock::mark("page shown");

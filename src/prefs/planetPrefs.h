@@ -141,6 +141,8 @@ private:
     // The widget's position in the boxes of the orientation the screen is in.
     void showWidgetPositionIn(PrefsControl leftBox, PrefsControl topBox);
     void browseFor(PrefsControl box, const char* procedure);
+    void beginLoad();
+    void endLoad();
     void closeWindow();
     bool keptWhenClosed() const;
     std::string closedTheme_;  // the theme setting when Close kept the window
