@@ -291,10 +291,14 @@ void Control::setForeColor(int32_t colour) {
 
 void Control::setFont(const FontSpec& font) {
     font_ = font;
+    applyFont(!form_.batching());
+}
+
+void Control::applyFont(bool redraw) {
     // A list box or a combo box measures itself again for every font it is given, the same one too.
     const HFONT handle = form_.fontFor(font_);
     if (HFONT(SendMessageW(hwnd_, WM_GETFONT, 0, 0)) == handle) return;
-    SendMessageW(hwnd_, WM_SETFONT, WPARAM(handle), form_.batching() ? FALSE : TRUE);
+    SendMessageW(hwnd_, WM_SETFONT, WPARAM(handle), redraw ? TRUE : FALSE);
 }
 
 int Control::value() const { return holds() == Holds::position ? sliderValue_ : checkValue_; }
@@ -593,10 +597,14 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
         Control* c = p.control;
         if (!c || !p.setFont) continue;
         c->font_.size = p.fontSize;
-        SendMessageW(c->hwnd_, WM_SETFONT, WPARAM(fontFor(c->font_)), FALSE);
+        c->applyFont(false);
     }
     // A deferred batch may only hold windows of one parent: one batch per container.
-    std::vector<std::pair<HWND, std::vector<const ControlPlacement*>>> groups;
+    struct Move {
+        HWND hwnd;
+        PixelRect box;
+    };
+    std::vector<std::pair<HWND, std::vector<Move>>> groups;
     for (const ControlPlacement& p : placements) {
         Control* c = p.control;
         if (!c) continue;
@@ -605,29 +613,27 @@ void ControlForm::placeControls(const std::vector<ControlPlacement>& placements)
         c->width_ = std::max(0, p.width);
         if (p.setHeight) c->height_ = std::max(0, p.height);
         // One that stays where it is costs nothing (a window just made stands where it goes already).
-        if (standsAt(c->hwnd_, pixelBox(*c))) continue;
+        const PixelRect box = pixelBox(*c);
+        if (standsAt(c->hwnd_, box)) continue;
         const HWND parent = c->parentWindow();
         auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == parent; });
         if (g == groups.end()) {
             groups.push_back({parent, {}});
             g = groups.end() - 1;
         }
-        g->second.push_back(&p);
+        g->second.push_back({c->hwnd_, box});
     }
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOREDRAW;
     for (const auto& group : groups) {
         HDWP batch = BeginDeferWindowPos(int(group.second.size()));
-        for (const ControlPlacement* p : group.second) {
+        for (const Move& m : group.second) {
             if (!batch) break;
-            const PixelRect b = pixelBox(*p->control);
-            batch = DeferWindowPos(batch, p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
+            batch = DeferWindowPos(batch, m.hwnd, nullptr, m.box.left, m.box.top, m.box.width, m.box.height, flags);
         }
         // A batch the system could not hold: the group moves one by one instead.
         if (!batch || !EndDeferWindowPos(batch))
-            for (const ControlPlacement* p : group.second) {
-                const PixelRect b = pixelBox(*p->control);
-                SetWindowPos(p->control->hwnd_, nullptr, b.left, b.top, b.width, b.height, flags);
-            }
+            for (const Move& m : group.second)
+                SetWindowPos(m.hwnd, nullptr, m.box.left, m.box.top, m.box.width, m.box.height, flags);
     }
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

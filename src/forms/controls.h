@@ -153,6 +153,8 @@ private:
     friend class ControlForm;
     void create(unsigned style, const std::string& caption);
     void place();
+    // The window given the font of font_, unless it holds it already.
+    void applyFont(bool redraw);
     HWND parentWindow() const;
     void raise(const std::function<void()>& event) {
         if (event) event();

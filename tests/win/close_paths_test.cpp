@@ -17,6 +17,7 @@
 #include <objbase.h>
 
 #include <memory>
+#include <thread>
 
 using namespace orvelle;
 using namespace wintest;
@@ -363,16 +364,19 @@ TEST_F(RightClick, QuickSecondRightClickOpensTheMenuAgain) {
 }
 
 TEST(ComForTheShell, StartedOnceOnTheThreadAndEndedWithTheSession) {
-    {
-        ComSession com;
-        ASSERT_TRUE(com.started());
-        // Already started on this thread: a second start only counts.
-        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE);
+    // On a thread of its own: the program's thread keeps the session it started for the rest of its life.
+    std::thread([] {
+        {
+            ComSession com;
+            ASSERT_TRUE(com.started());
+            // Already started on this thread: a second start only counts.
+            EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE);
+            CoUninitialize();
+        }
+        // Ended with the session: starting now is a first start again.
+        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
         CoUninitialize();
-    }
-    // Ended with the session: starting now is a first start again.
-    EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
-    CoUninitialize();
+    }).join();
 }
 
 }  // namespace
