@@ -70,14 +70,19 @@ void Form::setSize(int widthTwips, int heightTwips) {
 // The frame is measured on the window itself: at a new DPI the system draws it anew, and only the
 // window knows what it takes now. A second pass corrects the first where the window was too small to
 // hold its frame (a new one, not yet given a size): its client area then measured none.
-void Form::setClientPixels(SIZE client) {
+// Place and size go in one request: under a window manager that answers each request in its own time,
+// a late answer to a first request (the size a new DPI suggested, say) can undo a second.
+void Form::setClientPixels(SIZE client, const POINT* corner) {
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (corner ? 0 : SWP_NOMOVE);
     for (int pass = 0; pass < 2; ++pass) {
         RECT inner = {}, outer = {};
         GetClientRect(hwnd(), &inner);
         GetWindowRect(hwnd(), &outer);
-        if (inner.right == client.cx && inner.bottom == client.cy) return;
-        SetWindowPos(hwnd(), nullptr, 0, 0, (outer.right - outer.left) + client.cx - inner.right,
-                     (outer.bottom - outer.top) + client.cy - inner.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const bool placed = !corner || (outer.left == corner->x && outer.top == corner->y);
+        if (placed && inner.right == client.cx && inner.bottom == client.cy) return;
+        SetWindowPos(hwnd(), nullptr, corner ? corner->x : 0, corner ? corner->y : 0,
+                     (outer.right - outer.left) + client.cx - inner.right,
+                     (outer.bottom - outer.top) + client.cy - inner.bottom, flags);
     }
 }
 

@@ -34,8 +34,9 @@ public:
     void setLeft(int twips);
     void setTop(int twips);
     void setSize(int widthTwips, int heightTwips);
-    // Sets the outer size so that the client area is this many pixels, whatever the frame takes.
-    void setClientPixels(SIZE client);
+    // Sets the outer size so that the client area is this many pixels, whatever the frame takes; with
+    // a corner, moves the window there in the same request.
+    void setClientPixels(SIZE client, const POINT* corner = nullptr);
 
     // Adds and removes style bits of the window (a sizing border, say); a window built again keeps them.
     void changeStyle(DWORD add, DWORD remove);

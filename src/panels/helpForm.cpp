@@ -107,20 +107,21 @@ HelpForm::~HelpForm() = default;
 
 // The picture's pixels are laid out for 96 DPI and keep their physical size on a larger scale. The
 // double-size copy is read only where the picture is shown larger than it was drawn.
-void HelpForm::fitPicture() {
+void HelpForm::fitPicture(const POINT* corner) {
     const SIZE design = {681, 520};
     size_ = {win::scaledPixelsAt(design.cx, dpi()), win::scaledPixelsAt(design.cy, dpi())};
     const bool larger = size_.cx > design.cx;
     const std::string largerBytes =
         larger ? readFileBytes(programFolder() + "\\resources\\images\\help-2x.jpg").value_or("") : std::string();
     picture_ = helpPictureAt(size_, design, resourceBytes(L"HELPIMAGE"), {largerBytes.data(), largerBytes.size()});
-    setClientPixels(size_);
+    setClientPixels(size_, corner);
 }
 
-// The suggested place, and the size the picture takes at the new DPI.
-void HelpForm::dpiChanged(int was, const RECT& suggested) {
-    forms::Form::dpiChanged(was, suggested);
-    fitPicture();
+// The suggested corner, and the size the picture takes at the new DPI rather than the suggested one:
+// taking that first would be a second request for a window manager to answer late.
+void HelpForm::dpiChanged(int, const RECT& suggested) {
+    const POINT corner = {suggested.left, suggested.top};
+    fitPicture(&corner);
     InvalidateRect(hwnd(), nullptr, FALSE);
 }
 

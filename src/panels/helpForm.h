@@ -28,8 +28,8 @@ protected:
 
 private:
     void paint(HDC dc);
-    // The picture at the window's DPI, and the window around it.
-    void fitPicture();
+    // The picture at the window's DPI, and the window around it, its corner at `corner` when given.
+    void fitPicture(const POINT* corner = nullptr);
     win::Bitmap picture_;
     SIZE size_{};  // the size the picture is shown at
 };

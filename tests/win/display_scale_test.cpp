@@ -9,6 +9,7 @@
 #include "prefs/resize_rules.h"
 #include "prefs/theme_rules.h"
 #include "window/dpi.h"
+#include "window/edge.h"
 
 #include <cmath>
 #include <string>
@@ -25,13 +26,22 @@ protected:
 };
 
 // What Windows sends a window moved from a monitor of `from` DPI onto one of `to`: its rectangle
-// scaled, at the corner where it is. Returns that rectangle.
-RECT moveOntoScale(HWND window, int from, int to) {
+// scaled, at the corner where it is. Returns that rectangle; `sizings`, when given, counts the
+// requests that sized the window while it handled the message.
+RECT moveOntoScale(HWND window, int from, int to, int* sizings = nullptr) {
     RECT r = {};
     GetWindowRect(window, &r);
     RECT suggested = {r.left, r.top, r.left + MulDiv(r.right - r.left, to, from),
                       r.top + MulDiv(r.bottom - r.top, to, from)};
+    if (sizings) {
+        *sizings = 0;
+        win::setMessageHook([=](HWND w, UINT msg, WPARAM, LPARAM lp) {
+            if (w == window && msg == WM_WINDOWPOSCHANGING && !(reinterpret_cast<const WINDOWPOS*>(lp)->flags & SWP_NOSIZE))
+                ++*sizings;
+        });
+    }
     SendMessageW(window, win::kDpiChangedMessage, MAKEWPARAM(to, to), LPARAM(&suggested));
+    win::setMessageHook(nullptr);
     pumpMessages();
     return suggested;
 }
@@ -88,7 +98,10 @@ TEST_F(DisplayScaleChange, EveryWindowIsLaidOutForTheMonitorItMovedTo) {
         expectPageInReach(prefs, work);
         SendMessageW(prefs.hwnd(), WM_VSCROLL, SB_TOP, 0);
 
-        const RECT helpAt = moveOntoScale(help.hwnd(), from, to);
+        // Sized once: a window manager that answers a first request late would undo a second.
+        int helpSizings = 0;
+        const RECT helpAt = moveOntoScale(help.hwnd(), from, to, &helpSizings);
+        EXPECT_EQ(helpSizings, 1);
         expectHelpAt(to);
         expectCornerAt(help.hwnd(), helpAt);
 
