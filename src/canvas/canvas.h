@@ -172,6 +172,9 @@ public:
     void add(const std::shared_ptr<Widget>& w, const std::string& key, int left, int top, int width, int height);
     void invalidate();
     void renderNow();  // paints now if a repaint is pending
+    // Runs `job` once the form's first frame is on the screen (soon, when it already is): for work the
+    // first frame does not need, which would otherwise hold it back.
+    void afterFirstFrame(std::function<void()> job);
     void updateToolTip();
 
     std::function<void()> onDblClick;
@@ -211,6 +214,7 @@ private:
     win::Window tip_;  // unowned: it outlives a window destroyed from outside
     bool tipMayWait_ = true;  // before the first frame the tip is made just after it
     bool tipQueued_ = false;  // and is waiting for it
+    std::vector<std::function<void()>> afterFirstFrame_;
     win::Font tipFont_;
     win::Bitmap dib_;
     win::MemoryDC memDC_;

@@ -13,6 +13,9 @@ namespace canvas {
 namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
+// How long after its first frame a form's waiting work runs: the shortest timer, whose message comes
+// only once the loop has waited.
+constexpr unsigned kFrameOnScreenMs = 10;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
 
 int buttonMask(WPARAM wp) {
@@ -240,7 +243,21 @@ void Form::present(const Rect& box) {
     }
     placing_ = false;
     shown_ = box;
-    ++frames_;
+    if (++frames_ == 1 && !afterFirstFrame_.empty()) {
+        // Wine puts a layered window's pixels on the screen only when the program next waits for
+        // messages, and work queued behind the frame would come first. A timer's message comes only
+        // after the loop has found nothing else to do, and so after that wait.
+        auto jobs = std::move(afterFirstFrame_);
+        afterFirstFrame_.clear();
+        runAfter(kFrameOnScreenMs, [jobs] {
+            for (const auto& job : jobs) job();
+        });
+    }
+}
+
+void Form::afterFirstFrame(std::function<void()> job) {
+    if (frames_ > 0) runSoon(std::move(job));
+    else afterFirstFrame_.push_back(std::move(job));
 }
 
 void Form::toLogical(float& x, float& y) const {
@@ -280,7 +297,7 @@ void Form::updateToolTip() {
             if (!tipQueued_) {
                 tipQueued_ = true;
                 Form* self = this;
-                runSoon([self] {
+                afterFirstFrame([self] {
                     if (!isLive(self)) return;
                     self->tipMayWait_ = false;
                     self->updateToolTip();

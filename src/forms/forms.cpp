@@ -20,6 +20,12 @@ Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
     build();
 }
 
+Form::Form(const std::string& caption, DWORD style, DWORD exStyle, OnFirstUse)
+    : FormWindow(kClass, 0, HBRUSH(COLOR_BTNFACE + 1), orvelle::toWide(caption)),
+      style_(style),
+      exStyle_(exStyle),
+      owner_(nullptr) {}
+
 win::WindowShape Form::shape() const {
     // An owner that is gone cannot own: the window is then built without one rather than not at all.
     return {exStyle_, style_, lastRect_, owner_ && IsWindow(owner_) ? owner_ : nullptr};

@@ -16,11 +16,15 @@
 
 namespace forms {
 
-// The window is built with the form; hwnd() builds it again after a destruction from outside, and
-// windowBuilt() then runs for forms that put things into it.
+// The window is built with the form, or at its first use for a form made with `OnFirstUse`; hwnd()
+// builds it again after a destruction from outside, and windowBuilt() then runs for forms that put
+// things into it.
 class Form : public win::FormWindow {
 public:
     Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner = nullptr);
+    // For a form that may never need its window: building one costs a start-up a few milliseconds.
+    struct OnFirstUse {};
+    Form(const std::string& caption, DWORD style, DWORD exStyle, OnFirstUse);
 
     // Twips to pixels of this window, and back: at its DPI.
     int twipsToPixels(int twips) const;

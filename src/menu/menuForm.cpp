@@ -22,10 +22,10 @@ MenuForm& menuForm() {
 
 void unloadMenuForm() { instance().reset(); }
 
-MenuForm::MenuForm() : forms::Form("menuForm", WS_POPUP, WS_EX_TOOLWINDOW), menu_(kMenuItems) {
+// Never shown: a window of one pixel exists only to own the menu and the shell's windows, and is
+// built when one of them first needs it, not with the menu's state at start-up.
+MenuForm::MenuForm() : forms::Form("menuForm", WS_POPUP, WS_EX_TOOLWINDOW, OnFirstUse{}), menu_(kMenuItems) {
     setModule({ModuleKind::Form, "menuForm"});
-    // Never shown: a one-twip window exists only to own the menu.
-    setSize(1, 1);
 }
 
 MenuForm::~MenuForm() = default;

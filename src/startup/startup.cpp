@@ -81,9 +81,10 @@ void showWidgetFromSettings() {
 }
 
 void loadAfterFirstFrame(bool firstStart) {
-    // The widget's first frame is already queued (showing it asked for one), so the about picture comes
-    // after it, and before any click can open the about panel.
-    canvas::runSoon(addAboutImageToImageList);
+    // The about picture once the widget's first frame is on the screen; a click on About sooner loads
+    // it then.
+    if (fMainExists() && fMain().planetForm) fMain().planetForm->afterFirstFrame(addAboutImageToImageList);
+    else canvas::runSoon(addAboutImageToImageList);
     // COM and the preferences window are most of a start-up's work and the widget needs neither. They
     // wait a moment more: a system that composes the screen in its own time (Wine) puts the first frame
     // up only once the program has paused, and building the window takes the better part of a second.

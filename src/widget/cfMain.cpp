@@ -112,6 +112,8 @@ void setWindowZordering() {
 // Reported as the menu form's procedure, where the right-click menu has always reported it.
 void aboutClickEvent() {
     guarded({"aboutClickEvent", ModuleKind::Module, "menuForm"}, [] {
+        // The picture loads just after the widget's first frame: a click that came sooner loads it now.
+        if (!canvas::images().get("about")) addAboutImageToImageList();
         canvas::Form& window = aboutWindow();
         // Centred on the screen, then moved onto the work area if the taskbar would cover a part of it.
         double left = centredOrigin(g.screenWidthPixels, window.width());

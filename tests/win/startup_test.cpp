@@ -94,12 +94,16 @@ TEST_F(Startup, ReloadsLeaveTheHeapsWhereTheyWere) {
 }
 
 // The widget is drawn before what it does not need is built: the preferences window (the longest step
-// of a start), the about window and the widget's tooltip. Watched from the loop itself, message by
-// message.
+// of a start), the about window and its picture, the menu's window and the widget's tooltip. Watched
+// from the loop itself, message by message.
 struct StartOrder {
     bool sawFrame = false;
     bool prefsAtFirstFrame = false;
+    bool aboutPictureAtFirstFrame = false;
     std::map<std::wstring, int> classesAtFirstFrame;  // this thread's windows, by class
+    UINT lastMessage = 0;
+    bool aboutPictureLoaded = false;
+    UINT aboutPictureLoadedIn = 0;  // the message whose handling decoded the about picture
     bool quitAsked = false;  // once: the hook sees the quit message too
 };
 StartOrder startOrder;
@@ -119,12 +123,20 @@ std::map<std::wstring, int> threadWindowClasses() {
 }
 
 LRESULT CALLBACK watchStart(int code, WPARAM wp, LPARAM lp) {
-    if (code >= 0 && !startOrder.sawFrame && widgetWindow().framesPresented() > 0) {
+    if (code < 0) return CallNextHookEx(nullptr, code, wp, lp);
+    const bool aboutPicture = canvas::images().get("about") != nullptr;
+    if (!startOrder.sawFrame && widgetWindow().framesPresented() > 0) {
         startOrder.sawFrame = true;
         startOrder.prefsAtFirstFrame = planetPrefs() != nullptr;
+        startOrder.aboutPictureAtFirstFrame = aboutPicture;
         startOrder.classesAtFirstFrame = threadWindowClasses();
     }
-    if (code >= 0 && startOrder.sawFrame && planetPrefs() && !startOrder.quitAsked) {
+    if (aboutPicture && !startOrder.aboutPictureLoaded) {
+        startOrder.aboutPictureLoaded = true;
+        startOrder.aboutPictureLoadedIn = startOrder.lastMessage;
+    }
+    startOrder.lastMessage = reinterpret_cast<const MSG*>(lp)->message;
+    if (startOrder.sawFrame && planetPrefs() && startOrder.aboutPictureLoaded && !startOrder.quitAsked) {
         startOrder.quitAsked = true;
         canvas::quitMessageLoop();
     }
@@ -140,6 +152,8 @@ TEST_F(Startup, TheFirstFrameComesBeforeWhatTheWidgetDoesNotNeed) {
         {"first start", "", true},
         {"repeat start", "[Software\\Orvelle]\r\nfirstTimeRun=false\r\nenableTooltips=1\r\n", false},
     };
+    BesideProgram beside;
+    beside.pictures(std::string(ORVELLE_ROOT) + "/resources/images/", {"about.png"});
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
         removeTree(fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle");
@@ -148,6 +162,7 @@ TEST_F(Startup, TheFirstFrameComesBeforeWhatTheWidgetDoesNotNeed) {
             writeFile(fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle\\settings.ini", start.settings);
         }
         startOrder = {};
+        canvas::images().clear();
         HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, watchStart, nullptr, GetCurrentThreadId());
         ASSERT_TRUE(hook);
         main_routine(false);
@@ -157,6 +172,12 @@ TEST_F(Startup, TheFirstFrameComesBeforeWhatTheWidgetDoesNotNeed) {
         EXPECT_FALSE(startOrder.prefsAtFirstFrame) << "the preferences window was built before the first frame";
         EXPECT_EQ(startOrder.classesAtFirstFrame[L"OrvelleCanvasForm"], 1) << "only the widget's window, no about window";
         EXPECT_EQ(startOrder.classesAtFirstFrame[TOOLTIPS_CLASSW], 0) << "a tooltip was made before the first frame";
+        EXPECT_EQ(startOrder.classesAtFirstFrame[L"OrvelleForm"], 0) << "the menu's window was built before the first frame";
+        EXPECT_FALSE(startOrder.aboutPictureAtFirstFrame);
+        // Wine puts the frame on the screen when the loop next waits: the work behind it comes in a
+        // timer's message, which the loop gets only after it has waited, not in one queued before.
+        ASSERT_TRUE(startOrder.aboutPictureLoaded);
+        EXPECT_EQ(startOrder.aboutPictureLoadedIn, UINT(WM_TIMER));
         ASSERT_TRUE(planetPrefs()) << "start-up ended without the preferences window";
         EXPECT_EQ(prefsWindowVisible(), start.prefsShown);
         unloadAllForms(false);

@@ -117,6 +117,17 @@ inline void pumpMessages() {
     }
 }
 
+// Handles messages for `ms` milliseconds, timers' among them: for what the program does a moment
+// later (the work behind the widget's first frame comes by a timer).
+inline void pumpMessagesFor(DWORD ms) {
+    const DWORD until = GetTickCount() + ms;
+    do {
+        pumpMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (int(until - GetTickCount()) > 0);
+    pumpMessages();
+}
+
 // A user's own change of a control's value: the native control changes and tells its parent, as it
 // does for a hand on the mouse or the keys (a value the program sets raises no event). A check box is
 // clicked where it does not show the value yet; a list and a slider report only a different value.
@@ -517,14 +528,15 @@ protected:
                                        orvelle::g.settingsFile.c_str());
     }
 
-    // What start-up does with a settings file: read it, build the windows, show the widget, apply.
+    // What start-up does with a settings file: read it, build the windows, show the widget, apply,
+    // and what comes just after the first frame (the widget's tooltip).
     void startWidget(const Keys& keys = {}) {
         writeKeys(keys);
         orvelle::readSettingsFile(orvelle::g.section, orvelle::g.settingsFile);
         orvelle::fMain().InitAndShowAsFreeForm(0, 0, 1000, 1000, "planet Widget");
         orvelle::widgetWindow().show();
         orvelle::adjustMainControls();
-        pumpMessages();
+        pumpMessagesFor(40);
     }
 
     std::vector<Box> boxes;
