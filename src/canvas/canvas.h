@@ -23,6 +23,9 @@ public:
     // simply leaves the key absent: drawing it then draws nothing. A larger copy of the same picture,
     // when one is named and can be read, is what drawing larger than the picture resamples from.
     bool add(const std::string& key, const std::string& path, const std::string& largerPath = "");
+    // The same, decoded on a thread of its own while the caller goes on (a launch makes its windows
+    // meanwhile); the list's next use waits for it. One at a time: a second waits for the first.
+    void addInBackground(const std::string& key, const std::string& path);
     // Gives a picture in the list the larger copy it was added without (it is drawn larger now). False
     // when there is no such picture or the copy cannot be read; a copy it has already is kept.
     bool addLarger(const std::string& key, const std::string& largerPath);
@@ -33,13 +36,20 @@ public:
     const Pixmap* scaled(const std::string& key, int width, int height);
     void setDraft(const std::string& key, bool on);
     void clear();
+    ImageList();
+    ~ImageList();
 
 private:
     struct Entry {
         Pixmap original, larger, sized, scratch;
         bool draft = false, sizedIsDraft = false;
     };
-    std::map<std::string, Entry> entries_;
+    struct Decoding;
+    static unsigned __stdcall decodeInBackground(void* decoding);
+    // The picture decoding in the background, if any, put into the list (or left out, unreadable).
+    void settle() const;
+    mutable std::map<std::string, Entry> entries_;
+    mutable std::unique_ptr<Decoding> decoding_;
 };
 ImageList& images();
 

@@ -1,8 +1,10 @@
 #include "canvas/canvas.h"
 
+#include "util/kernel_handles.h"
 #include "util/wide.h"
 
 #include <gdiplus.h>
+#include <process.h>
 
 namespace canvas {
 
@@ -31,7 +33,47 @@ static bool decode(const std::string& path, Pixmap& out) {
     return true;
 }
 
+struct ImageList::Decoding {
+    std::string key, path;
+    Pixmap pixels;
+    bool decoded = false;
+    orvelle::KernelHandle thread;
+};
+
+unsigned __stdcall ImageList::decodeInBackground(void* decoding) {
+    auto* d = static_cast<Decoding*>(decoding);
+    d->decoded = decode(d->path, d->pixels);
+    return 0;
+}
+
+void ImageList::addInBackground(const std::string& key, const std::string& path) {
+    settle();
+    entries_.erase(key);
+    auto d = std::make_unique<Decoding>();
+    d->key = key;
+    d->path = path;
+    const uintptr_t thread = _beginthreadex(nullptr, 0, decodeInBackground, d.get(), 0, nullptr);
+    d->thread = orvelle::KernelHandle(reinterpret_cast<HANDLE>(thread));
+    // Without a thread the picture is decoded here and now.
+    if (!d->thread) {
+        add(key, path);
+        return;
+    }
+    decoding_ = std::move(d);
+}
+
+void ImageList::settle() const {
+    if (!decoding_) return;
+    WaitForSingleObject(decoding_->thread.get(), INFINITE);
+    std::unique_ptr<Decoding> d = std::move(decoding_);
+    if (d->decoded) entries_[d->key].original = std::move(d->pixels);
+}
+
+ImageList::ImageList() = default;
+ImageList::~ImageList() { settle(); }
+
 bool ImageList::add(const std::string& key, const std::string& path, const std::string& largerPath) {
+    settle();
     entries_.erase(key);
     Pixmap original;
     if (!decode(path, original)) return false;
@@ -42,6 +84,7 @@ bool ImageList::add(const std::string& key, const std::string& path, const std::
 }
 
 bool ImageList::addLarger(const std::string& key, const std::string& largerPath) {
+    settle();
     auto it = entries_.find(key);
     if (it == entries_.end()) return false;
     Entry& e = it->second;
@@ -52,11 +95,13 @@ bool ImageList::addLarger(const std::string& key, const std::string& largerPath)
 }
 
 const Pixmap* ImageList::get(const std::string& key) const {
+    settle();
     auto it = entries_.find(key);
     return it == entries_.end() ? nullptr : &it->second.original;
 }
 
 const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
+    settle();
     auto it = entries_.find(key);
     if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
     Entry& e = it->second;
@@ -78,11 +123,15 @@ const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
 }
 
 void ImageList::setDraft(const std::string& key, bool on) {
+    settle();
     auto it = entries_.find(key);
     if (it != entries_.end()) it->second.draft = on;
 }
 
-void ImageList::clear() { entries_.clear(); }
+void ImageList::clear() {
+    settle();
+    entries_.clear();
+}
 
 std::wstring resolveFontFace(const std::string& face) {
     static std::map<std::string, std::wstring> cache;

@@ -197,7 +197,8 @@ void Form_Unload() {
 
 void addImagesToImageList() {
     guarded({"addImagesToImageList", ModuleKind::Module, "Module1"}, [] {
-        canvas::images().add(kPlanetImage, imagesFolder() + "orvelle.png");
+        // Decoded while the widget's window is made: the first frame is the first to need it.
+        canvas::images().addInBackground(kPlanetImage, imagesFolder() + "orvelle.png");
     });
 }
 

@@ -100,15 +100,37 @@ TEST(CanvasForm, FollowsItsWindowWhenSomeoneElseMovesIt) {
 }  // namespace
 
 
+std::string imageFile(const char* name) {
+    char path[MAX_PATH] = {};
+    GetFullPathNameA((std::string("Z:") + ORVELLE_ROOT + "/resources/images/" + name).c_str(), MAX_PATH, path, nullptr);
+    return path;
+}
+
+// A picture decoded in the background is, at the list's next use, the very picture decoded at once;
+// one that cannot be read is absent, as it would be. A second waits for the first, and clearing the
+// list while one decodes leaves nothing behind.
+TEST(CanvasImages, APictureDecodedInTheBackgroundIsThereAtTheNextUse) {
+    canvas::ImageList list;
+    ASSERT_TRUE(list.add("now", imageFile("orvelle.png")));
+    list.addInBackground("later", imageFile("orvelle.png"));
+    list.addInBackground("about", imageFile("about.png"));
+    ASSERT_NE(list.get("later"), nullptr);
+    EXPECT_EQ(list.get("later")->pixels, list.get("now")->pixels);
+    ASSERT_NE(list.get("about"), nullptr);
+    EXPECT_EQ(list.get("about")->width, 350);
+    EXPECT_EQ(list.scaled("later", 285, 285)->pixels, list.scaled("now", 285, 285)->pixels);
+
+    list.addInBackground("missing", imageFile("absent.png"));
+    EXPECT_EQ(list.get("missing"), nullptr);
+    list.addInBackground("cleared", imageFile("orvelle.png"));
+    list.clear();
+    EXPECT_EQ(list.get("cleared"), nullptr);
+}
+
 // A picture drawn larger than itself is resampled from its larger copy, which has the detail; at its own
 // size or smaller, from itself. A larger copy that cannot be read changes nothing.
 TEST(CanvasImages, DrawingLargerUsesTheLargerCopy) {
-    const auto file = [](const char* name) {
-        char path[MAX_PATH] = {};
-        GetFullPathNameA((std::string("Z:") + ORVELLE_ROOT + "/resources/images/" + name).c_str(), MAX_PATH, path,
-                         nullptr);
-        return std::string(path);
-    };
+    const auto file = imageFile;
     canvas::ImageList list;
     ASSERT_TRUE(list.add("about", file("about.png"), file("about-2x.png")));
     ASSERT_TRUE(list.add("1x", file("about.png")));
