@@ -89,6 +89,13 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 note "starting Xvfb, openbox and Wine"
 orvelle_env_start "$work/env" || exit 1
+# Wine reads the DPI when its desktop process starts: the prefix's server is started again around it.
+bench_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; wineserver -p >/dev/null 2>&1
+}
+# The prefix is kept from the run before: one stopped at 200 percent would measure everything there.
+bench_dpi 96
 settings_dir=$ORVELLE_APPDATA/Orvelle
 export XWATCH_LOG=$work/programs.log
 : >"$XWATCH_LOG"
@@ -203,11 +210,6 @@ runs_values() { cat "$1"-*.txt 2>/dev/null | sed -nE "s/^$2=(.*)/\1/p" | sort -u
 wheel() { runs_median "$work/wheel" "$1"; }
 
 # ---- 2b. the wheel step at 200 percent -------------------------------------------------------------------
-# Wine reads the DPI when its desktop process starts: the prefix's server is started again around it.
-bench_dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1; wineserver -p >/dev/null 2>&1
-}
 note "wheel step at 192 DPI: $runs runs of $frames steps"
 rm -f "$work"/wheel192-*.txt
 bench_dpi 192
