@@ -119,8 +119,8 @@ void fillAsDrawn(Surface& s, const canvas::Pixmap& original, const Presented& p)
     std::fill(s.bits, s.bits + size_t(s.width) * s.height, 0u);
     canvas::Pixmap scaled;
     canvas::nearestInto(original, p.size.cx, p.size.cy, scaled);
-    const int w = std::min<int>(scaled.width, s.width - p.src.x), h = std::min<int>(scaled.height, s.height - p.src.y);
     if (p.src.x < 0 || p.src.y < 0) return;
+    const int w = std::min<int>(scaled.width, s.width - p.src.x), h = std::min<int>(scaled.height, s.height - p.src.y);
     for (int y = 0; y < h; ++y)
         std::copy_n(&scaled.pixels[size_t(y) * scaled.width], w, s.bits + size_t(p.src.y + y) * s.width + p.src.x);
     GdiFlush();
