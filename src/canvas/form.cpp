@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
 #include <commctrl.h>
 
 namespace canvas {
@@ -247,9 +249,7 @@ void Form::present(const Rect& box) {
         // Wine puts a layered window's pixels on the screen only when the program next waits for
         // messages, and work queued behind the frame would come first. A timer's message comes only
         // after the loop has found nothing else to do, and so after that wait.
-        auto jobs = std::move(afterFirstFrame_);
-        afterFirstFrame_.clear();
-        runAfter(kFrameOnScreenMs, [jobs] {
+        runAfter(kFrameOnScreenMs, [jobs = std::exchange(afterFirstFrame_, {})] {
             for (const auto& job : jobs) job();
         });
     }

@@ -12,19 +12,17 @@ const wchar_t kClass[] = L"OrvelleForm";
 
 }  // namespace
 
-Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
-    : FormWindow(kClass, 0, HBRUSH(COLOR_BTNFACE + 1), orvelle::toWide(caption)),
-      style_(style),
-      exStyle_(exStyle),
-      owner_(owner) {
-    build();
-}
-
 Form::Form(const std::string& caption, DWORD style, DWORD exStyle, OnFirstUse)
     : FormWindow(kClass, 0, HBRUSH(COLOR_BTNFACE + 1), orvelle::toWide(caption)),
       style_(style),
       exStyle_(exStyle),
       owner_(nullptr) {}
+
+Form::Form(const std::string& caption, DWORD style, DWORD exStyle, HWND owner)
+    : Form(caption, style, exStyle, OnFirstUse{}) {
+    owner_ = owner;
+    build();
+}
 
 win::WindowShape Form::shape() const {
     // An owner that is gone cannot own: the window is then built without one rather than not at all.
