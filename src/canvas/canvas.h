@@ -143,7 +143,7 @@ void refreshToolTips();
 
 // ---- forms --------------------------------------------------------------------------------------------
 // A form's window does not disappear behind the form's back. A close request (Alt+F4, the taskbar's
-// Close) goes to `onClose`, or hides the form when nobody handles it. A window destroyed anyway is
+// Close, Escape where the form takes no keys) goes to `onClose`, or hides the form when nobody handles it. A window destroyed anyway is
 // built again on next use, with its styles, place and picture; one that was on screen comes back at
 // once, so a widget cannot be lost to a destruction the program did not ask for.
 //

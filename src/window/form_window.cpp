@@ -43,7 +43,15 @@ void FormWindow::destroyWindow() {
     window_.reset();
 }
 
-LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(window_.get(), msg, wp, lp); }
+// Escape asks a window to close, as it asks a dialog: a window that takes keys of its own has had them
+// before they get here.
+LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_KEYDOWN && wp == VK_ESCAPE) {
+        closeRequested();
+        return 0;
+    }
+    return DefWindowProcW(window_.get(), msg, wp, lp);
+}
 
 void FormWindow::dpiChanged(int, const RECT& r) {
     SetWindowPos(window_.get(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,

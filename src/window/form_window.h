@@ -56,7 +56,7 @@ protected:
     virtual WindowShape shape() const = 0;
     // Every message of the window, once it is the form's (the messages of its making are not).
     virtual LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
-    // The title bar's X, Alt+F4, the taskbar's Close. Left to the system, the request would destroy
+    // The title bar's X, Alt+F4, the taskbar's Close, Escape. Left to the system, the request would destroy
     // the window under the form; so it goes here and no further.
     virtual void closeRequested() = 0;
     // The window is being destroyed from outside and is still whole: keep what a new one must get.

@@ -1,4 +1,4 @@
-// The standard ways a window is closed (WM_CLOSE, the system Close command, Alt+F4) and a window
+// The standard ways a window is closed (WM_CLOSE, the system Close command, Alt+F4, Escape) and a window
 // destroyed from outside, on each of the program's windows; the focus after the menu; and a quick
 // second right click.
 #include "support.h"
@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -36,6 +37,7 @@ const ClosePath kClosePaths[] = {
     {"WM_CLOSE", WM_CLOSE, 0, 0},
     {"system Close command", WM_SYSCOMMAND, SC_CLOSE, 0},
     {"Alt+F4", WM_SYSKEYDOWN, VK_F4, LPARAM(1u | (1u << 29))},
+    {"Escape", WM_KEYDOWN, VK_ESCAPE, 1},
 };
 
 void closeBy(const ClosePath& path, HWND hwnd) {
@@ -191,7 +193,7 @@ TEST_F(ClosePaths, ALibraryFormAsksItsOwnerWhatACloseMeans) {
         EXPECT_TRUE(IsWindow(hwnd));
         EXPECT_TRUE(IsWindowVisible(hwnd));  // the owner chose to do nothing
     }
-    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(closes, int(std::size(kClosePaths)));
 }
 
 TEST_F(ClosePaths, WidgetWindowDestroyedFromOutsideComesBackWhereItWas) {
