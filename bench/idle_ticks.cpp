@@ -137,12 +137,10 @@ int main(int argc, char** argv) {
     }
     FrmTimer& timers = frmTimer();
     std::printf("calls=%d\n", calls);
+    std::printf("running_timers=%d\n", win::runningTimers());
     print("empty", perCall(calls, [] {}));
     print("rotation_tick", perCall(calls, [&] { timers.rotationTimer_Timer(); }));
     print("settings_tick", perCall(calls, [&] { timers.settingsTimer_Timer(); }));
-    print("position_tick", perCall(calls, [] {
-        if (planetPrefs()) planetPrefs()->positionTimer_Timer();
-    }));
     std::fflush(stdout);
     unloadAllForms(false);
     DeleteFileA(g.settingsFile.c_str());

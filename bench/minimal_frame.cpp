@@ -1,7 +1,7 @@
 // The least a desktop picture can do: start GDI+, decode the planet PNG, present it once at a quarter
 // of its size through a per-pixel-alpha layered window, then wait in a message loop on idle timers
 // with the periods of the program's timers that run while it idles (screen check 2.5 s, outside
-// request 6 s, preferences position 10 s). scripts/bench.sh sets planet.exe's launch time, idle CPU
+// request 6 s; the preferences' place is kept only while they are on screen). scripts/bench.sh sets planet.exe's launch time, idle CPU
 // and memory against this program's.
 // With ORVELLE_BENCH_STEPS set in the environment it prints, once its frame is up, how long each step
 // of its start took (named as bench/launch_steps.exe names the program's like steps) and ends.
@@ -106,7 +106,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
 
     SetTimer(hwnd, 1, 2500, nullptr);
     SetTimer(hwnd, 2, 6000, nullptr);
-    SetTimer(hwnd, 3, 10000, nullptr);
     stepDone("15 timers");
     if (GetEnvironmentVariableW(L"ORVELLE_BENCH_STEPS", nullptr, 0) > 0) {
         std::printf("process creation to WinMain (loader, DLLs, runtime)=%.1f\n", loaded);

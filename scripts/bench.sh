@@ -39,7 +39,7 @@
 #      with every value changed and with one changed (bench/settings_commit.exe, in turn, round by round).
 #   9. one key: one commit against one WritePrivateProfileStringW (settings_commit.exe).
 # Knobs: BENCH_RUNS (runs of every row, 9), BENCH_IDLE_S (seconds of each idle window, 30: the periods
-# 2.5, 6 and 10 s of the idle timers all fit it whole), BENCH_FRAMES (20 wheel steps per run),
+# 2.5 and 6 s of the idle timers both fit it whole), BENCH_FRAMES (20 wheel steps per run),
 # BENCH_PREFS_ROUNDS (5 openings and resize steps per run).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -383,13 +383,14 @@ echo
 echo "where idle goes: the program's idle timer handlers, per tick (medians of $runs runs of idle_ticks.exe; the"
 echo "minimal program's handlers do nothing; a wait is mostly a round trip to the wineserver, which then works too):"
 printf '  %-34s %9s %13s %12s %13s %14s\n' handler waits "thread CPU ms" "wall ms" "ticks/window" "CPU ms/window"
-for h in rotation_tick:2500 settings_tick:6000 position_tick:10000; do
+for h in rotation_tick:2500 settings_tick:6000; do
   name=${h%%:*} period=${h#*:}
   cpu=$(MEDIAN_DIGITS=4 runs_median "$work/idle-ticks" "${name}_cpu_ms")
   per=$(awk -v s="$idle_s" -v p="$period" 'BEGIN { printf "%.0f", s * 1000 / p }')
   printf '  %-34s %9s %13s %12s %13s %14s\n' "$name (every $period ms)" "$(runs_median "$work/idle-ticks" "${name}_waits")" \
     "$cpu" "$(MEDIAN_DIGITS=4 runs_median "$work/idle-ticks" "${name}_ms")" "$per" "$(awk -v c="$cpu" -v n="$per" 'BEGIN { if (c == "n/a") print "n/a"; else printf "%.3f", c * n }')"
 done
+echo "  timers running while the program idles (the preferences loaded, hidden): $(runs_values "$work/idle-ticks" running_timers)(the minimal program: 2)"
 echo
 
 printf '%-64s %10s %10s %9s\n' "what (program against baseline; medians of $runs runs)" program baseline ratio
@@ -421,7 +422,7 @@ echo "sizes: planet.exe $(stat -c %s "$planet_exe") bytes (the goal: under 1 MiB
 if [ "$m_cpu" = "0.0" ] || [ "$(median "${m_idle[@]}")" = "0.0" ]; then
   echo "(a ratio is undefined where the baseline used no measurable CPU: compare the absolute figures)"
 fi
-echo "baselines: 1, 3, 4 bench/minimal_frame.exe (its timers: 2.5, 6 and 10 s, as the program's while idle);"
+echo "baselines: 1, 3, 4 bench/minimal_frame.exe (its timers: 2.5 and 6 s, as the program's while idle);"
 echo "           2 UpdateLayeredWindow of exactly the rectangle each step presented, from a surface of the same size"
 echo "             holding the pixels the step presented (below it, the same from uniform grey);"
 echo "           2b the program's own step at 96 DPI; below it, the bare present of the pixels at 192 DPI;"

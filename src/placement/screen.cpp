@@ -4,7 +4,6 @@
 #include "settings/globals.h"
 #include "util/errors.h"
 #include "window/dpi.h"
-#include "window/handles.h"
 
 #include <windows.h>
 
@@ -16,9 +15,10 @@ float fTwipsPerPixelX() { return twipsPerPixelFor(win::logicalDpi()); }
 float fTwipsPerPixelY() { return twipsPerPixelFor(win::logicalDpi()); }
 
 void measureScreenPixels() {
-    win::WindowDC dc(nullptr);  // the screen's own context: its size is the primary display's
-    g.screenHeightPixels = GetDeviceCaps(dc.get(), VERTRES);
-    g.screenWidthPixels = GetDeviceCaps(dc.get(), HORZRES);
+    // The primary display's size, as the system keeps it: no device context, which under Wine costs a
+    // round trip to the X server at every periodic check.
+    g.screenHeightPixels = GetSystemMetrics(SM_CYSCREEN);
+    g.screenWidthPixels = GetSystemMetrics(SM_CXSCREEN);
 }
 
 static int32_t checkedTwips(int32_t pixels) {

@@ -150,10 +150,11 @@ void PlanetPrefs::beginLoad() {
     stepclock::mark("tooltips");
 }
 
-// And its last: the page last shown, and the timer that keeps the window's place.
+// And its last: the page last shown, and the timer that keeps the window's place while it is on screen
+// (a hidden window does not move: ticking then would only wake the idle program).
 void PlanetPrefs::endLoad() {
     showLastTab();
-    positionTimer_.setEnabled(true);
+    positionTimer_.setEnabled(visible());
     stepclock::mark("page shown");
 }
 
@@ -196,6 +197,10 @@ LRESULT PlanetPrefs::handle(UINT msg, WPARAM wp, LPARAM lp) {
         scrollTo(bar, scroll_[bar].by - short(HIWORD(wp)) * win::scaledPixelsAt(60, dpi()) / WHEEL_DELTA);
         return 0;
     }
+    case WM_SHOWWINDOW:
+        // Shown and hidden by anyone (an opening, Close, the owner minimised): the place's timer follows.
+        if (prefsLoaded_) positionTimer_.setEnabled(wp != 0);
+        break;
     case WM_SIZING:
         if (!prefsResizingEnabled_) break;
         keepProportionWhileDragged(*reinterpret_cast<RECT*>(lp), wp);

@@ -122,6 +122,12 @@ void Timer::setEnabled(bool on) {
     else KillTimer(loopWindow(), id_);
 }
 
+int runningTimers() {
+    int n = 0;
+    for (const auto& t : timers()) n += t.second->enabled();
+    return n;
+}
+
 void runSoon(std::function<void()> job) {
     soonJobs().push_back(std::move(job));
     if (soonJobs().size() == 1) PostMessageW(loopWindow(), kRunSoon, 0, 0);

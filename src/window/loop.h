@@ -30,6 +30,9 @@ private:
     UINT_PTR id_;
 };
 
+// How many timers are running: each one wakes an idle program at its period.
+int runningTimers();
+
 // ---- the loop -----------------------------------------------------------------------------------------
 bool messageLoopRunning();
 // How many times the loop has been entered in this process (a reload must not add to it).

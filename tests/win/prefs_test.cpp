@@ -481,6 +481,26 @@ TEST_F(Prefs, EscapeAndTheTitleBarCloseAsCloseDoes) {
     }
 }
 
+// The window's place is kept every ten seconds while it is on screen; hidden, as start-up loads it and
+// as Close leaves it, it cannot move, and a timer would only wake the idle program to find that out.
+TEST_F(Prefs, ItsPlaceIsWatchedOnlyWhileTheWindowIsOnScreen) {
+    startWidget({});
+    const int idle = win::runningTimers();
+    PlanetPrefs& p = loadedPrefs();
+    wintest::pumpMessages();
+    EXPECT_EQ(win::runningTimers(), idle);
+    p.show();
+    EXPECT_EQ(win::runningTimers(), idle + 1);
+    p.setLeft(1200);
+    click(p.at("btnCancel"));
+    EXPECT_TRUE(wintest::prefsClosed());
+    EXPECT_EQ(win::runningTimers(), idle);
+    EXPECT_EQ(wintest::fileValue("formXPos"), "1200");
+    // Opened again from the kept window: watched again.
+    loadedPrefs().show();
+    EXPECT_EQ(win::runningTimers(), idle + 1);
+}
+
 TEST_F(Prefs, TabWalksTheVisiblePageInReadingOrder) {
     PlanetPrefs& p = open({{"lastSelectedTab", "window"}});
     makeProgramPreferencesAvailable();
