@@ -1,11 +1,14 @@
 // Frame cost of a Ctrl+wheel step on the planet at its largest zoom, next to the bare cost of
 // presenting exactly the area that step presents: the same rectangle of a surface of the same size,
-// through the same per-pixel-alpha UpdateLayeredWindow call, with no drawing at all. The bare present is
-// timed twice: from a surface holding the very pixels the step presented (Wine cuts a layered window's
-// shape out of its transparent pixels, so what a frame holds weighs on what presenting it costs), and,
-// as before, from a surface of uniform half-transparent grey. The three are timed in turn, frame by
-// frame, so load on the machine falls on all alike. Prints key=value lines for scripts/bench.sh:
-// medians of per-frame milliseconds, measured with QueryPerformanceCounter.
+// through the same per-pixel-alpha UpdateLayeredWindow call, with no drawing at all, from a surface
+// holding the very pixels the step presented (Wine cuts a layered window's shape out of its transparent
+// pixels, so what a frame holds weighs on what presenting it costs). The step and the bare present are
+// timed in turn, frame by frame, so load on the machine falls on both alike. The earlier baseline, the
+// same present from a surface of uniform half-transparent grey, is timed in a pass of its own after
+// them: timed between them it changed what the bare window showed before each present (a rectangle
+// where the step's window had the disc of the other size), and the X server's work for it fell on the
+// step after. Prints key=value lines for scripts/bench.sh: medians of per-frame milliseconds, measured
+// with QueryPerformanceCounter.
 //   wheel_step.exe IMAGE.png [FRAMES]
 #include "bench_clock.h"
 #include "canvas/canvas.h"
@@ -117,12 +120,8 @@ void fillGrey(Surface& s) {
 // the scaled picture's own), in the rectangle that step presented.
 void fillAsDrawn(Surface& s, const canvas::Pixmap& original, const Presented& p) {
     std::fill(s.bits, s.bits + size_t(s.width) * s.height, 0u);
-    canvas::Pixmap scaled;
-    canvas::nearestInto(original, p.size.cx, p.size.cy, scaled);
-    if (p.src.x < 0 || p.src.y < 0) return;
-    const int w = std::min<int>(scaled.width, s.width - p.src.x), h = std::min<int>(scaled.height, s.height - p.src.y);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&scaled.pixels[size_t(y) * scaled.width], w, s.bits + size_t(p.src.y + y) * s.width + p.src.x);
+    const canvas::PixelView view = {s.bits, s.width, s.height, s.width};
+    canvas::blendNearest(view, original, {p.src.x, p.src.y, int(p.size.cx), int(p.size.cy)}, 255);
     GdiFlush();
 }
 
@@ -185,12 +184,9 @@ int main(int argc, char** argv) {
         pump();
         const double base = timed([&] { bare.present(asDrawn[k], shown[k], besideX); });
         pump();
-        const double greyBase = timed([&] { bare.present(grey, shown[k], besideX); });
-        pump();
         if (i >= 0) {
             stepMs.push_back(step);
             bareStepMs.push_back(base);
-            greyStepMs.push_back(greyBase);
         }
     }
     // The wheel at rest: the one filtered redraw at the size it stopped at.
@@ -216,14 +212,18 @@ int main(int argc, char** argv) {
         pump();
         const double base = timed([&] { bare.present(asDrawn[0], same, besideX); });
         pump();
-        const double greyBase = timed([&] { bare.present(grey, same, besideX); });
-        pump();
         if (i >= 0) {
             sameMs.push_back(repaint);
             bareSameMs.push_back(base);
-            greySameMs.push_back(greyBase);
         }
     }
+    // The grey presents, alternating as the steps did, then at the unchanged size.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = -3; i < frames; ++i) {
+            const double greyBase = timed([&] { bare.present(grey, pass == 0 ? shown[(i + 3) % 2] : same, besideX); });
+            pump();
+            if (i >= 0) (pass == 0 ? greyStepMs : greySameMs).push_back(greyBase);
+        }
     // Where the alternating frame goes: the resampling alone, to the two sides the steps present.
     std::vector<double> resampleMs;
     for (int i = 0; i < std::max(1, frames / 4); ++i) {

@@ -17,7 +17,8 @@
 #      holding the same pixels, the same per-pixel-alpha UpdateLayeredWindow), frame by frame in turn, in
 #      process (bench/wheel_step.exe). Wine cuts a layered window's shape out of its transparent pixels,
 #      so the present's cost depends on the pixels; the earlier baseline, a surface of uniform
-#      half-transparent grey, is printed beside it.
+#      half-transparent grey, is printed beside it (timed in a pass of its own: between the step and
+#      its bare present it changed what each present followed).
 #   2b. the same step with the display at 200 percent (192 DPI; the prefix's LogPixels, then back to 96),
 #      where the planet is drawn at twice the pixels, against the step at 96 DPI; and both per million
 #      pixels presented.
@@ -334,7 +335,7 @@ echo "  planet, repeat start   : ${r_map[*]} / ${r_draw[*]}"
 echo "  planet, first start    : ${f_map[*]} / ${f_draw[*]}"
 if ls "$work"/wheel-*.txt >/dev/null 2>&1 && [ -n "$(wheel alternating_ms)" ]; then
   echo "wheel step: areas presented $(runs_values "$work/wheel" area_a)and $(runs_values "$work/wheel" area_b)px;" \
-    "re-scaling the planet to those sides alone $(wheel resample_ms) ms; steps painted per run $(runs_values "$work/wheel" presented)of $(runs_values "$work/wheel" frames)"
+    "the filtered resample of the planet to those sides alone $(wheel resample_ms) ms; steps painted per run $(runs_values "$work/wheel" presented)of $(runs_values "$work/wheel" frames)"
   echo "wheel step: the steps are drafts, as while the wheel turns; once it rests the one filtered redraw took $(wheel rest_redraw_ms) ms"
 else
   echo "wheel step: wheel_step.exe printed nothing (see $work/wheel.err)"

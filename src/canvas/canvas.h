@@ -30,10 +30,13 @@ public:
     // when there is no such picture or the copy cannot be read; a copy it has already is kept.
     bool addLarger(const std::string& key, const std::string& largerPath);
     const Pixmap* get(const std::string& key) const;  // the picture at its own size
-    // The image at a given size, resampled once and kept until another size is asked for. While an
-    // image is in draft (its size changing step after step) a new size is scaled quickly instead, and the
-    // filtered resample waits until the draft ends: the picture then comes out as if never drafted.
+    // The image at a given size, resampled once and kept until another size is asked for.
     const Pixmap* scaled(const std::string& key, int width, int height);
+    // While an image is in draft (its size changing step after step) it is not resampled: drawing scales
+    // it quickly as it goes, from the picture this gives (none when the image is not in draft, or is
+    // drawn at the size of that picture). The filtered resample waits until the draft ends, and the
+    // picture then comes out as if never drafted.
+    const Pixmap* draftSource(const std::string& key, int width, int height);
     void setDraft(const std::string& key, bool on);
     void clear();
     ImageList();
@@ -42,7 +45,11 @@ public:
 private:
     struct Entry {
         Pixmap original, larger, sized, scratch;
-        bool draft = false, sizedIsDraft = false;
+        bool draft = false;
+        // Larger than the picture, the larger copy (if any) is the source: it has the detail to show.
+        const Pixmap& sourceFor(int width, int height) const {
+            return larger.width > 0 && (width > original.width || height > original.height) ? larger : original;
+        }
     };
     struct Decoding;
     static unsigned __stdcall decodeInBackground(void* decoding);

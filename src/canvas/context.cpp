@@ -52,10 +52,16 @@ void Context::touch(const Rect& r) { touched_ = unite(touched_, intersect(r, {0,
 
 void Context::drawImage(const std::string& key, double x, double y, double w, double h, double alpha) {
     const Rect r = deviceRect(x, y, w, h);
+    const unsigned a = unsigned(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    if (const Pixmap* moving = images_.draftSource(key, r.w, r.h)) {
+        touch(r);
+        blendNearest(target_, *moving, r, a);
+        return;
+    }
     const Pixmap* img = images_.scaled(key, r.w, r.h);
     if (!img) return;
     touch(r);
-    blendOver(target_, *img, r.x, r.y, unsigned(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    blendOver(target_, *img, r.x, r.y, a);
 }
 
 void Context::drawText(double x, double y, double w, double h, const std::string& text, bool singleLine,

@@ -105,21 +105,18 @@ const Pixmap* ImageList::scaled(const std::string& key, int width, int height) {
     auto it = entries_.find(key);
     if (it == entries_.end() || width <= 0 || height <= 0) return nullptr;
     Entry& e = it->second;
-    // Larger than the picture, the larger copy (if any) is the source: it has the detail to show.
-    const bool fromLarger = e.larger.width > 0 && (width > e.original.width || height > e.original.height);
-    const Pixmap& source = fromLarger ? e.larger : e.original;
+    const Pixmap& source = e.sourceFor(width, height);
     if (width == source.width && height == source.height) return &source;
-    const bool sameSize = e.sized.width == width && e.sized.height == height;
-    if (e.draft) {
-        if (!sameSize) {
-            nearestInto(source, width, height, e.sized);
-            e.sizedIsDraft = true;
-        }
-    } else if (!sameSize || e.sizedIsDraft) {
-        resampleInto(source, width, height, e.sized, e.scratch);
-        e.sizedIsDraft = false;
-    }
+    if (e.sized.width != width || e.sized.height != height) resampleInto(source, width, height, e.sized, e.scratch);
     return &e.sized;
+}
+
+const Pixmap* ImageList::draftSource(const std::string& key, int width, int height) {
+    settle();
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.draft || width <= 0 || height <= 0) return nullptr;
+    const Pixmap& source = it->second.sourceFor(width, height);
+    return width == source.width && height == source.height ? nullptr : &source;
 }
 
 void ImageList::setDraft(const std::string& key, bool on) {

@@ -136,25 +136,6 @@ void resampleInto(const Pixmap& src, int width, int height, Pixmap& dst, Pixmap&
     }
 }
 
-void nearestInto(const Pixmap& src, int width, int height, Pixmap& dst) {
-    if (width <= 0 || height <= 0 || src.width <= 0 || src.height <= 0) {
-        reshape(dst, 0, 0);
-        return;
-    }
-    reshape(dst, width, height);
-    // Centre to centre in 16.16 fixed point, as the filtered resample maps its pixels.
-    const int64_t stepX = (int64_t(src.width) << 16) / width, stepY = (int64_t(src.height) << 16) / height;
-    std::vector<int> column(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x)
-        column[size_t(x)] = std::min(src.width - 1, int((stepX / 2 + x * stepX) >> 16));
-    for (int y = 0; y < height; ++y) {
-        const int sy = std::min(src.height - 1, int((stepY / 2 + y * stepY) >> 16));
-        const uint32_t* in = &src.pixels[size_t(sy) * src.width];
-        uint32_t* out = &dst.pixels[size_t(y) * width];
-        for (int x = 0; x < width; ++x) out[x] = in[column[size_t(x)]];
-    }
-}
-
 // All four premultiplied channels times a/255 at once, two channels per 32-bit lane, rounded exactly
 // (x * a + 128 + ((x * a + 128) >> 8)) >> 8, so opaque stays opaque.
 static inline uint32_t scaleChannels(uint32_t p, uint32_t a) {
@@ -165,6 +146,14 @@ static inline uint32_t scaleChannels(uint32_t p, uint32_t a) {
     return rb | ag;
 }
 
+// One source pixel over one destination pixel, with the extra alpha factor.
+static inline void blendPixel(uint32_t& d, uint32_t sp, unsigned alpha) {
+    if (sp == 0) return;
+    if (alpha < 255) sp = scaleChannels(sp, alpha);
+    const uint32_t inv = 255 - (sp >> 24);
+    d = (inv == 0 || d == 0) ? sp : sp + scaleChannels(d, inv);
+}
+
 void blendOver(const PixelView& dst, const Pixmap& src, int x, int y, unsigned alpha) {
     if (alpha == 0) return;
     const Rect area = intersect({x, y, src.width, src.height}, {0, 0, dst.width, dst.height});
@@ -172,14 +161,27 @@ void blendOver(const PixelView& dst, const Pixmap& src, int x, int y, unsigned a
     for (int row = area.y; row < area.bottom(); ++row) {
         uint32_t* d = dst.row(row) + area.x;
         const uint32_t* s = &src.pixels[size_t(row - y) * src.width + (area.x - x)];
-        for (int i = 0; i < area.w; ++i) {
-            uint32_t sp = s[i];
-            if (sp == 0) continue;
-            if (alpha < 255) sp = scaleChannels(sp, alpha);
-            const uint32_t inv = 255 - (sp >> 24);
-            const uint32_t dp = d[i];
-            d[i] = (inv == 0 || dp == 0) ? sp : sp + scaleChannels(dp, inv);
-        }
+        for (int i = 0; i < area.w; ++i) blendPixel(d[i], s[i], alpha);
+    }
+}
+
+// Source pixel `i` of `count` stretched over `length`: centre to centre in 16.16 fixed point, as the
+// filtered resample maps its pixels.
+static int nearestSource(int i, int count, int length) {
+    const int64_t step = (int64_t(count) << 16) / length;
+    return std::min(count - 1, int((step / 2 + i * step) >> 16));
+}
+
+void blendNearest(const PixelView& dst, const Pixmap& src, const Rect& to, unsigned alpha) {
+    if (alpha == 0 || to.empty() || src.width <= 0 || src.height <= 0) return;
+    const Rect area = intersect(to, {0, 0, dst.width, dst.height});
+    if (area.empty()) return;
+    std::vector<int> column(static_cast<size_t>(area.w));
+    for (int i = 0; i < area.w; ++i) column[size_t(i)] = nearestSource(area.x - to.x + i, src.width, to.w);
+    for (int row = area.y; row < area.bottom(); ++row) {
+        const uint32_t* in = &src.pixels[size_t(nearestSource(row - to.y, src.height, to.h)) * src.width];
+        uint32_t* d = dst.row(row) + area.x;
+        for (int i = 0; i < area.w; ++i) blendPixel(d[i], in[column[size_t(i)]], alpha);
     }
 }
 

@@ -38,12 +38,13 @@ uint32_t premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 Pixmap resample(const Pixmap& src, int width, int height);
 // The same into `dst`, with `scratch` for the intermediate pass; both keep their memory between calls.
 void resampleInto(const Pixmap& src, int width, int height, Pixmap& dst, Pixmap& scratch);
-// A quick scale for pictures in motion: each pixel the nearest source pixel. Many times cheaper than the
-// filtered resample, and what it loses is not seen while the size keeps changing.
-void nearestInto(const Pixmap& src, int width, int height, Pixmap& dst);
-
 // Source-over of `src` at (x, y) with an extra alpha factor 0..255, clipped to `dst`.
 void blendOver(const PixelView& dst, const Pixmap& src, int x, int y, unsigned alpha);
+// The same of `src` stretched over the rectangle `to`, each pixel the nearest source pixel: the quick
+// scale for a picture in motion, drawn as it is scaled, so no scaled copy is written and read back.
+// Many times cheaper than the filtered resample, and what it loses is not seen while the size keeps
+// changing.
+void blendNearest(const PixelView& dst, const Pixmap& src, const Rect& to, unsigned alpha);
 
 void clearRect(const PixelView& dst, const Rect& r);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace canvas;
 
@@ -212,6 +214,47 @@ TEST(BlendOver, ClipsToTheDestination) {
     GuardedView g(0x80402010);
     blendOver(g.view, src, 0, 0, 0);
     EXPECT_EQ(g.view.row(0)[0], 0x80402010u);
+}
+
+// The quick scale drawn straight onto the destination: at the picture's own size it is the plain blend,
+// each pixel comes from the source pixel under its centre, and a clipped drawing is the same drawing
+// cut, not one scaled to the part that shows.
+TEST(BlendNearest, ScalesAsItDrawsAndClipsWithoutShifting) {
+    Pixmap src(5, 3);
+    for (size_t i = 0; i < src.pixels.size(); ++i) src.pixels[i] = premultiply(uint8_t(40 * i), 7, 9, uint8_t(i % 2 ? 255 : 90));
+    src.pixels[7] = 0;  // a transparent pixel leaves what is there
+    const uint32_t under = premultiply(30, 60, 90, 255);
+    for (unsigned alpha : {255u, 128u}) {
+        Pixmap plain = filled(9, 9, under), quick = filled(9, 9, under);
+        blendOver(viewOf(plain), src, 2, 3, alpha);
+        blendNearest(viewOf(quick), src, {2, 3, 5, 3}, alpha);
+        EXPECT_EQ(quick.pixels, plain.pixels) << "alpha " << alpha;
+    }
+    // Twice the size: every source pixel covers two by two; smaller: the pixels under the centres.
+    const struct { int w, h; std::vector<int> cols, rows; } sizes[] = {
+        {10, 6, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}, {0, 0, 1, 1, 2, 2}},
+        {3, 2, {0, 2, 4}, {0, 2}},
+    };
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Pixmap whole(c.w, c.h);
+        blendNearest(viewOf(whole), src, {0, 0, c.w, c.h}, 255);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) EXPECT_EQ(at(whole, x, y), at(src, c.cols[size_t(x)], c.rows[size_t(y)])) << x << "," << y;
+        for (const auto& p : {std::pair<int, int>{-3, -1}, {4, 3}, {-20, 0}, {9, 9}}) {
+            SCOPED_TRACE(testing::Message() << "at " << p.first << "," << p.second);
+            GuardedView g(0);
+            blendNearest(g.view, src, {p.first, p.second, c.w, c.h}, 255);
+            for (int by = 0; by < g.backing.height; ++by)
+                for (int bx = 0; bx < g.backing.width; ++bx) {
+                    const int vx = bx - GuardedView::kMargin, vy = by - GuardedView::kMargin;
+                    const int wx = vx - p.first, wy = vy - p.second;
+                    const bool covered = wx >= 0 && wx < c.w && wy >= 0 && wy < c.h;
+                    const uint32_t want = !GuardedView::inView(bx, by) ? GuardedView::kGuard : covered ? at(whole, wx, wy) : 0u;
+                    ASSERT_EQ(g.pixel(bx, by), want) << "view pixel " << vx << "," << vy;
+                }
+        }
+    }
 }
 
 TEST(ClearRect, ClearsOnlyTheClippedArea) {

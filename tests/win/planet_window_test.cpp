@@ -200,16 +200,20 @@ TEST_F(PlanetWindow, TheWheelDraftsAndTheRestingPictureIsTheFilteredOne) {
     pumpMessages();
     canvas::ImageList& list = canvas::images();
     const canvas::Pixmap original = *list.get(kPlanetImage);
-    // The size the planet's picture is drawn at, as the widget's paint asks for it.
-    const auto drawnSide = [] { return int(std::lround(570 * planetWidget->Zoom() * win::scaleFactor())); };
+    // The picture as the widget's paint draws it now onto nothing, at the size it is drawn at.
+    const auto drawn = [&list] {
+        const int side = int(std::lround(570 * planetWidget->Zoom() * win::scaleFactor()));
+        canvas::Pixmap out(side, side);
+        canvas::Context cc(canvas::viewOf(out), list);
+        cc.drawImage(kPlanetImage, 0, 0, side, side, 1.0);
+        return out;
+    };
     for (int step = 0; step < 3; ++step)
         SendMessageW(widgetWindow().hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(20, 20));
     pumpMessages();
-    const int side = drawnSide();
-    const canvas::Pixmap filtered = canvas::resample(original, side, side);
-    const canvas::Pixmap* moving = list.scaled(kPlanetImage, side, side);
-    ASSERT_TRUE(moving);
-    EXPECT_NE(moving->pixels, filtered.pixels) << "the picture was not drafted while the wheel turned";
+    const canvas::Pixmap moving = drawn();
+    const canvas::Pixmap filtered = canvas::resample(original, moving.width, moving.height);
+    EXPECT_NE(moving.pixels, filtered.pixels) << "the picture was not drafted while the wheel turned";
     const DWORD until = GetTickCount() + 2000;
     const int frames = widgetWindow().framesPresented();
     while (GetTickCount() < until && widgetWindow().framesPresented() == frames) {
@@ -217,9 +221,7 @@ TEST_F(PlanetWindow, TheWheelDraftsAndTheRestingPictureIsTheFilteredOne) {
         Sleep(10);
     }
     EXPECT_GT(widgetWindow().framesPresented(), frames) << "no frame once the wheel rested";
-    const canvas::Pixmap* resting = list.scaled(kPlanetImage, side, side);
-    ASSERT_TRUE(resting);
-    EXPECT_EQ(resting->pixels, filtered.pixels);
+    EXPECT_EQ(drawn().pixels, filtered.pixels);
 }
 
 }  // namespace
