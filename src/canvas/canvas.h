@@ -232,6 +232,8 @@ private:
     bool tipMayWait_ = true;  // before the first frame the tip is made just after it
     bool tipQueued_ = false;  // and is waiting for it
     std::vector<std::function<void()>> afterFirstFrame_;
+    // Expires with the form: the first frame's waiting work does not outlive it (a reload meanwhile).
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     win::Font tipFont_;
     win::Bitmap dib_;
     win::MemoryDC memDC_;

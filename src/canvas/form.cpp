@@ -15,9 +15,10 @@ namespace canvas {
 namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
-// How long after its first frame a form's waiting work runs: the shortest timer, whose message comes
-// only once the loop has waited.
-constexpr unsigned kFrameOnScreenMs = 10;
+// How long after its first frame a form's waiting work runs. The frame goes to the screen when the loop
+// next waits (see present), and work begun right after competes with the display server for the
+// processor: a launch's frame showed 17 ms later (median of 12 launches) with 10 ms here than with 60.
+constexpr unsigned kFrameOnScreenMs = 60;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
 
 int buttonMask(WPARAM wp) {
@@ -249,7 +250,8 @@ void Form::present(const Rect& box) {
         // Wine puts a layered window's pixels on the screen only when the program next waits for
         // messages, and work queued behind the frame would come first. A timer's message comes only
         // after the loop has found nothing else to do, and so after that wait.
-        runAfter(kFrameOnScreenMs, [jobs = std::exchange(afterFirstFrame_, {})] {
+        runAfter(kFrameOnScreenMs, [alive = std::weak_ptr<const bool>(alive_), jobs = std::exchange(afterFirstFrame_, {})] {
+            if (alive.expired()) return;
             for (const auto& job : jobs) job();
         });
     }

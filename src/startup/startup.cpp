@@ -21,6 +21,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace orvelle {
 
 static constexpr ModuleOf where{ModuleKind::Module, "Module1"};
@@ -90,7 +92,11 @@ void loadAfterFirstFrame(bool firstStart) {
     // up only once the program has paused, and building the window takes the better part of a second.
     // A first start opens it, any other start builds it hidden, ready to open; opening it sooner from
     // the menu builds it then.
-    canvas::runAfter(kPrefsAfterFrameMs, [firstStart] {
+    // A reload sooner queues its own: this one then goes, as the widget whose start it finishes did.
+    static std::shared_ptr<const bool> thisStart;
+    thisStart = std::make_shared<const bool>(true);
+    canvas::runAfter(kPrefsAfterFrameMs, [firstStart, start = std::weak_ptr<const bool>(thisStart)] {
+        if (start.expired()) return;
         useCom();
         if (firstStart) makeProgramPreferencesAvailable();
         else guarded(where("main_routine"), [] { loadPrefsHidden(); });

@@ -46,12 +46,15 @@ TEST_F(Startup, ReloadsRunInsideTheOneLoopAndRebuildEverything) {
                         frmTimer().rotationTimer.enabled() && frmTimer().settingsTimer.enabled()});
     };
     const int entriesBefore = canvas::messageLoopEntries();
-    // Jobs queued before the loop starts run inside it: three reloads, as F5 would ask, then quit.
+    bool prefsShownInTheEnd = true;
+    // Jobs queued before the loop starts run inside it: three reloads, as F5 would ask, then quit once
+    // the work a start queues behind its first frame has had time to run.
     canvas::runSoon([&] {
         record();
         for (int i = 0; i < 3; ++i) reloadWidget();
-        canvas::runSoon([&] {
-            record();
+        canvas::runSoon(record);
+        canvas::runAfter(500, [&] {
+            prefsShownInTheEnd = prefsWindowVisible();
             canvas::quitMessageLoop();
         });
     });
@@ -68,6 +71,8 @@ TEST_F(Startup, ReloadsRunInsideTheOneLoopAndRebuildEverything) {
     EXPECT_FALSE(IsWindow(seen[0].widget)) << "and destroys the old one";
     EXPECT_EQ(g.settingsFile, fSpecialFolder(CSIDL_APPDATA) + "\\Orvelle\\settings.ini");
     EXPECT_EQ(fileValue("firstTimeRun"), "false") << "the first start is over";
+    // The first start's opening of the preferences went with it: the last start loads them hidden.
+    EXPECT_FALSE(prefsShownInTheEnd);
     EXPECT_FALSE(IsWindowVisible(menuForm().hwnd())) << "the menu form is never shown";
 }
 
