@@ -16,6 +16,11 @@
 
 namespace canvas {
 
+// How long after its first frame a form's waiting work runs. The frame goes to the screen when the loop
+// next waits, and work begun right after competes with the display server for the processor: a
+// launch's frame showed 17 ms later (median of 12 launches) with 10 ms here than with 60.
+constexpr unsigned kFrameOnScreenMs = 60;
+
 // ---- images -------------------------------------------------------------------------------------------
 class ImageList {
 public:
@@ -189,8 +194,8 @@ public:
     void add(const std::shared_ptr<Widget>& w, const std::string& key, int left, int top, int width, int height);
     void invalidate();
     void renderNow();  // paints now if a repaint is pending
-    // Runs `job` once the form's first frame is on the screen (soon, when it already is): for work the
-    // first frame does not need, which would otherwise hold it back.
+    // Runs `job` once the form's first frame is on the screen, kFrameOnScreenMs after it (soon, when it
+    // already is): for work the first frame does not need, which would otherwise hold it back.
     void afterFirstFrame(std::function<void()> job);
     void updateToolTip();
 

@@ -15,10 +15,6 @@ namespace canvas {
 namespace {
 
 const UINT kRenderMessage = WM_APP + 1;
-// How long after its first frame a form's waiting work runs. The frame goes to the screen when the loop
-// next waits (see present), and work begun right after competes with the display server for the
-// processor: a launch's frame showed 17 ms later (median of 12 launches) with 10 ms here than with 60.
-constexpr unsigned kFrameOnScreenMs = 60;
 const wchar_t kFormClass[] = L"OrvelleCanvasForm";
 
 int buttonMask(WPARAM wp) {

@@ -536,7 +536,8 @@ protected:
         orvelle::fMain().InitAndShowAsFreeForm(0, 0, 1000, 1000, "planet Widget");
         orvelle::widgetWindow().show();
         orvelle::adjustMainControls();
-        pumpMessagesFor(40);
+        // The first frame, and the work that waits for it.
+        pumpMessagesFor(canvas::kFrameOnScreenMs + 30);
     }
 
     std::vector<Box> boxes;
