@@ -1,8 +1,8 @@
 // The least a desktop picture can do: start GDI+, decode the planet PNG, present it once at a quarter
 // of its size through a per-pixel-alpha layered window, then wait in a message loop on idle timers
 // with the periods of the program's timers that run while it idles (screen check 2.5 s, outside
-// request 6 s; the preferences' place is kept only while they are on screen). scripts/bench.sh sets planet.exe's launch time, idle CPU
-// and memory against this program's.
+// request 6 s; the preferences' place is kept only while they are on screen). scripts/bench.sh sets
+// planet.exe's launch time, idle CPU and memory against this program's.
 // With ORVELLE_BENCH_STEPS set in the environment it prints, once its frame is up, how long each step
 // of its start took (named as bench/launch_steps.exe names the program's like steps) and ends.
 #include "bench_clock.h"
