@@ -155,9 +155,10 @@ void refreshToolTips();
 
 // ---- forms --------------------------------------------------------------------------------------------
 // A form's window does not disappear behind the form's back. A close request (Alt+F4, the taskbar's
-// Close, Escape where the form takes no keys) goes to `onClose`, or hides the form when nobody handles it. A window destroyed anyway is
-// built again on next use, with its styles, place and picture; one that was on screen comes back at
-// once, so a widget cannot be lost to a destruction the program did not ask for.
+// Close, Escape where the form takes no keys) goes to `onClose`, or hides the form when nobody handles
+// it. A window destroyed anyway is built again on next use, with its styles, place and picture; one
+// that was on screen comes back at once, so a widget cannot be lost to a destruction the program did
+// not ask for.
 //
 // A form keeps its physical size at every display scale: its size and its widgets' rectangles are
 // given in 96-DPI pixels, and widgets paint in those units through a context scaled by its window's
@@ -197,6 +198,8 @@ public:
     // Runs `job` once the form's first frame is on the screen, kFrameOnScreenMs after it (soon, when it
     // already is): for work the first frame does not need, which would otherwise hold it back.
     void afterFirstFrame(std::function<void()> job);
+    // Lives as long as the form: what is queued for the form waits on it (see runAfter) and goes with it.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
     void updateToolTip();
 
     std::function<void()> onDblClick;
@@ -237,7 +240,6 @@ private:
     bool tipMayWait_ = true;  // before the first frame the tip is made just after it
     bool tipQueued_ = false;  // and is waiting for it
     std::vector<std::function<void()>> afterFirstFrame_;
-    // Expires with the form: the first frame's waiting work does not outlive it (a reload meanwhile).
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     win::Font tipFont_;
     win::Bitmap dib_;

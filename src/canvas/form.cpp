@@ -246,8 +246,7 @@ void Form::present(const Rect& box) {
         // Wine puts a layered window's pixels on the screen only when the program next waits for
         // messages, and work queued behind the frame would come first. A timer's message comes only
         // after the loop has found nothing else to do, and so after that wait.
-        runAfter(kFrameOnScreenMs, [alive = std::weak_ptr<const bool>(alive_), jobs = std::exchange(afterFirstFrame_, {})] {
-            if (alive.expired()) return;
+        runAfter(kFrameOnScreenMs, lifetime(), [jobs = std::exchange(afterFirstFrame_, {})] {
             for (const auto& job : jobs) job();
         });
     }

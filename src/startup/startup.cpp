@@ -21,8 +21,6 @@
 
 #include <windows.h>
 
-#include <memory>
-
 namespace orvelle {
 
 static constexpr ModuleOf where{ModuleKind::Module, "Module1"};
@@ -92,15 +90,16 @@ void loadAfterFirstFrame(bool firstStart) {
     // up only once the program has paused, and building the window takes the better part of a second.
     // A first start opens it, any other start builds it hidden, ready to open; opening it sooner from
     // the menu builds it then.
-    // A reload sooner queues its own: this one then goes, as the widget whose start it finishes did.
-    static std::shared_ptr<const bool> thisStart;
-    thisStart = std::make_shared<const bool>(true);
-    canvas::runAfter(kPrefsAfterFrameMs, [firstStart, start = std::weak_ptr<const bool>(thisStart)] {
-        if (start.expired()) return;
+    const auto finishStart = [firstStart] {
         useCom();
         if (firstStart) makeProgramPreferencesAvailable();
         else guarded(where("main_routine"), [] { loadPrefsHidden(); });
-    });
+    };
+    // It finishes this widget's start: a reload sooner drops it with the widget.
+    if (fMainExists() && fMain().planetForm)
+        canvas::runAfter(kPrefsAfterFrameMs, fMain().planetForm->lifetime(), finishStart);
+    else
+        canvas::runAfter(kPrefsAfterFrameMs, finishStart);
 }
 
 void createFormOnCurrentDisplay() {

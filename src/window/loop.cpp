@@ -139,6 +139,12 @@ void runAfter(unsigned ms, std::function<void()> job) {
     SetTimer(loopWindow(), id, ms, nullptr);
 }
 
+void runAfter(unsigned ms, std::weak_ptr<const void> owner, std::function<void()> job) {
+    runAfter(ms, [owner = std::move(owner), job = std::move(job)] {
+        if (!owner.expired()) job();
+    });
+}
+
 bool messageLoopRunning() { return loopRunning; }
 int messageLoopEntries() { return loopEntries; }
 

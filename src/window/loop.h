@@ -2,6 +2,7 @@
 // The message loop, its queued and timed jobs, timers, window classes and the common controls: what
 // both toolkits build their windows on.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <windows.h>
@@ -52,6 +53,9 @@ void runSoon(std::function<void()> job);
 // Runs `job` once, `ms` milliseconds from now, when the loop gets to it (timer messages wait for
 // everything else: queued work, input, painting).
 void runAfter(unsigned ms, std::function<void()> job);
+// The same for work that belongs to `owner`: it is dropped if the owner has gone by then (a reload
+// that came first queues its own).
+void runAfter(unsigned ms, std::weak_ptr<const void> owner, std::function<void()> job);
 
 // Loads the common controls (tooltips, sliders) before the first window that needs them: a launch
 // does not wait for them before its first frame.
